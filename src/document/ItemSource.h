@@ -1,0 +1,43 @@
+#pragma once
+
+#include "document/Bitmap.h"
+#include "document/Geometry.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace cartolo {
+
+class PdfDocument; // an open PDF document, defined by the sources library
+
+// The loaded content behind placed items: one image or one PDF page. Created
+// complete by a loader, never changed, shared by every item that shows it;
+// output code caches full images per source object, so identity matters.
+struct ItemSource {
+    struct Image {
+        std::optional<QString> path; // the image file, or
+        BitmapPtr embedded;          // an image that lives only in memory (pasted)
+    };
+    struct PdfPage {
+        std::shared_ptr<PdfDocument> document; // kept open while any of its pages lives
+        int pageIndex = 0;                     // zero-based
+    };
+    using Content = std::variant<Image, PdfPage>;
+
+    Content content;
+    QString name;
+    Size naturalSize;               // points, as displayed (orientation and page rotation applied)
+    std::optional<Size> pixelSize;  // images only, as displayed
+    std::optional<double> dpi;      // images only, along the displayed width
+    BitmapPtr preview;              // at most 2048 px (2000 for PDF pages); null when rendering failed
+    BitmapPtr thumbnail;            // at most 200 px
+
+    bool isPdfPage() const { return std::holds_alternative<PdfPage>(content); }
+};
+
+using ItemSourcePtr = std::shared_ptr<const ItemSource>;
+
+} // namespace cartolo

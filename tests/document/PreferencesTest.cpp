@@ -1,0 +1,81 @@
+#include "document/Preferences.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cartolo;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("prefs.ini")); }
+};
+
+TEST_F(PreferencesTest, AnEmptyStoreGivesTheDefaults)
+{
+    PreferenceStore store(path());
+    const Preferences p = store.load();
+    EXPECT_EQ(p, Preferences{});
+    EXPECT_EQ(p.settings.paper, PaperFormat::a3);
+    EXPECT_TRUE(p.allowRotation && p.anchorBottom && p.arrangeAllSheets);
+    EXPECT_FALSE(p.cropMarks || p.settings.landscape || p.settings.borderless);
+}
+
+TEST_F(PreferencesTest, MistypedValuesFallBackToTheDefaults)
+{
+    struct Row { const char *key; QVariant value; Preferences expected; };
+    Preferences rotationOff;
+    rotationOff.allowRotation = false;
+    Preferences gap3;
+    gap3.gapMM = 3;
+    Preferences gapHalf;
+    gapHalf.gapMM = 2.5;
+    const Row rows[] = {
+        {"paper", QStringLiteral("letter"), {}},
+        {"gapMM", QStringLiteral("wide"), {}},
+        {"gapMM", 3, gap3},
+        {"gapMM", 2.5, gapHalf},
+        {"allowRotation", QStringLiteral("maybe"), {}},
+        {"allowRotation", false, rotationOff},
+        {"itemsPerSheet", QStringLiteral("x"), {}},
+    };
+    for (const Row &r : rows) {
+        {
+            QSettings raw(path(), QSettings::IniFormat);
+            raw.clear();
+            raw.setValue(QString::fromLatin1(r.key), r.value);
+        }
+        PreferenceStore store(path());
+        EXPECT_EQ(store.load(), r.expected) << r.key << " = " << r.value.toString().toStdString();
+    }
+}
+
+TEST_F(PreferencesTest, SavedValuesReadBackAndClearingThePrinterRemovesTheKey)
+{
+    Preferences p;
+    p.settings = {PaperFormat::photo10x15, true, true, QStringLiteral("Photo")};
+    p.gapMM = 1.5;
+    p.cropMarks = true;
+    p.allowRotation = false;
+    p.anchorBottom = false;
+    p.arrangeAllSheets = false;
+    p.itemsPerSheet = 4;
+    {
+        PreferenceStore store(path());
+        store.saveSettings(p.settings);
+        store.saveGapMM(p.gapMM);
+        store.saveCropMarks(p.cropMarks);
+        store.saveAllowRotation(p.allowRotation);
+        store.saveAnchorBottom(p.anchorBottom);
+        store.saveArrangeAllSheets(p.arrangeAllSheets);
+        store.saveItemsPerSheet(p.itemsPerSheet);
+    }
+    PreferenceStore store(path());
+    EXPECT_EQ(store.load(), p);
+    p.settings.printerName.reset();
+    store.saveSettings(p.settings);
+    EXPECT_FALSE(store.settings().contains(QStringLiteral("printer")));
+    EXPECT_EQ(store.load(), p);
+}
