@@ -1,0 +1,42 @@
+#pragma once
+
+#include "document/Geometry.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace cartolo {
+
+// The job settings a print job hands to CUPS. The page already has the
+// sheet's orientation and size; nothing is scaled, centred or given margins.
+struct PrintJobSettings {
+    std::optional<QString> printerName;
+    std::optional<QString> mediaName; // the chosen paper's own (PPD) name, from the printer's list
+    Size paperSize;                   // portrait, points
+    bool landscape = false;
+    double marginTop = 0, marginLeft = 0, marginBottom = 0, marginRight = 0;
+    double scale = 1;
+
+    bool operator==(const PrintJobSettings &) const = default;
+};
+
+// The resolved print configuration for the current sheet settings.
+struct PrintSetup {
+    PrintJobSettings printInfo;
+    std::optional<QString> printerName; // absent: no printer could be used
+    std::optional<QString> paperName;   // the chosen paper's display name
+    bool usesBorderlessPaper = false;
+    bool borderlessAvailable = false;
+    Rect printableRect; // sheet points, inside the sheet
+
+    // Equal in everything but the job settings.
+    bool isEquivalent(const PrintSetup &other) const
+    {
+        return printerName == other.printerName && paperName == other.paperName
+            && usesBorderlessPaper == other.usesBorderlessPaper
+            && borderlessAvailable == other.borderlessAvailable && printableRect == other.printableRect;
+    }
+};
+
+} // namespace cartolo
