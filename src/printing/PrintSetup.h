@@ -17,6 +17,9 @@ struct PrintJobSettings {
     bool landscape = false;
     double marginTop = 0, marginLeft = 0, marginBottom = 0, marginRight = 0;
     double scale = 1;
+    // Printable part of the chosen paper in the page's orientation, points,
+    // y up from the bottom-left corner; empty without a paper from the printer.
+    Rect imageableBounds;
 
     bool operator==(const PrintJobSettings &) const = default;
 };

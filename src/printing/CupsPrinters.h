@@ -1,0 +1,42 @@
+#pragma once
+
+#include "printing/PrinterService.h"
+
+#include <memory>
+
+struct _http_s;
+
+namespace cartolo {
+
+// The printers of a CUPS server, read once on construction over one
+// connection. The server is the one CUPS_SERVER or client.conf names. When it
+// does not answer within the timeout the object knows no printers, so a dead
+// or missing print system never holds up the caller for long.
+class CupsPrinters final : public PrinterDirectory {
+public:
+    explicit CupsPrinters(int timeoutMs = 1000);
+    ~CupsPrinters() override;
+    CupsPrinters(const CupsPrinters &) = delete;
+    CupsPrinters &operator=(const CupsPrinters &) = delete;
+
+    bool isConnected() const { return m_http != nullptr; }
+    QStringList printerNames() const override { return m_names; }
+    std::optional<QString> systemDefaultPrinter() const override { return m_default; }
+    // From the queue's PPD, localized for the current locale: each page size
+    // with its own name, the PageSize choice text and its imageable area.
+    std::optional<std::vector<PrinterPaper>> papers(const QString &printer) const override;
+
+    // The papers a PPD file describes; absent when it cannot be read.
+    static std::optional<std::vector<PrinterPaper>> papersFromPpd(const QString &ppdPath);
+
+private:
+    struct HttpClose {
+        void operator()(_http_s *http) const;
+    };
+    std::unique_ptr<_http_s, HttpClose> m_http;
+    double m_timeoutSeconds;
+    QStringList m_names;
+    std::optional<QString> m_default;
+};
+
+} // namespace cartolo
