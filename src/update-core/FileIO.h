@@ -1,0 +1,28 @@
+#pragma once
+
+// Internal to the update core.
+
+#include "update-core/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace cartolo::detail {
+
+struct FileDigest {
+    std::string sha256; // lower-case hex
+    std::int64_t size = 0; // bytes actually read
+};
+
+// Streams the file in 1 MiB blocks. With noFollow a symbolic link in the
+// last component is refused instead of followed.
+Result<FileDigest> digestFile(const std::filesystem::path &file, bool noFollow = false);
+
+// The whole file, failing beyond maxBytes.
+Result<std::string> readFile(const std::filesystem::path &file, std::size_t maxBytes, bool noFollow = false);
+
+// sodium_init, once; true when libsodium can be used.
+bool sodiumReady();
+
+} // namespace cartolo::detail
