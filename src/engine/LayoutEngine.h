@@ -1,0 +1,49 @@
+#pragma once
+
+#include "document/Geometry.h"
+#include "document/PlacedItem.h"
+
+#include <optional>
+#include <vector>
+
+// Where items go on a sheet. Pure functions of their arguments: no model, no
+// globals, callable from any thread. `area` is the printable rectangle in sheet
+// points, `gap` the spacing in points (callers pass 0 for negative values).
+// Results map item ids to placements; an item without an entry keeps its geometry.
+namespace cartolo::LayoutEngine {
+
+struct PackResult {
+    PlacementMap placements;
+    std::vector<QUuid> unplaced; // in input order
+};
+
+// How pack runs its sixteen independent attempts. The result is the same in
+// every mode: the best attempt is chosen in attempt order.
+enum class Execution { automatic, sequential, parallel };
+
+// Arranges `items` on an empty area at their current size, trying every sort
+// order with every placement rule and keeping the arrangement that places the
+// most items, then needs the least height, then the least width. Items may get
+// one more quarter turn when `allowRotation`. With `fromBottom` the packing
+// starts at the area's bottom edge instead of its top edge.
+PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
+                bool fromBottom);
+PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
+                bool fromBottom, Execution execution);
+
+// Places `items`, in the order given, into the part of the area that the
+// `obstacles` (frames in sheet points, possibly outside the area) leave free,
+// each nearest the anchor edge and then the left edge. Items that do not fit get no entry.
+PlacementMap placeInFreeSpace(const std::vector<PlacedItem> &items, const std::vector<Rect> &obstacles,
+                              const Rect &area, double gap, bool allowRotation, bool fromBottom);
+
+// Lays the items out row by row in a grid centred in the area, scaling each to
+// fill its cell. The grid has as many slots as items, or `slots` when that is
+// more. Empty when the items are empty or the area is too small for any grid.
+PlacementMap grid(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
+                  std::optional<int> slots);
+
+// The quarter-turn count after pack or grid adds a turn: odd counts go back to 0.
+inline int turnedRotation(int rotation) { return (rotation & 1) ? 0 : rotation + 1; }
+
+} // namespace cartolo::LayoutEngine
