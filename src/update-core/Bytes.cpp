@@ -1,8 +1,24 @@
 #include "update-core/Bytes.h"
 
 #include <sodium.h>
+#include <unicode/utf8.h>
 
 namespace cartolo {
+
+bool isValidUtf8(std::string_view text)
+{
+    if (text.size() > size_t(INT32_MAX))
+        return false;
+    const auto *s = reinterpret_cast<const uint8_t *>(text.data());
+    const int32_t length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(s, i, length, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
+}
 
 std::string toHex(ByteView bytes)
 {

@@ -17,6 +17,9 @@ inline ByteView asBytes(std::string_view s)
     return {reinterpret_cast<const std::uint8_t *>(s.data()), s.size()};
 }
 
+// Well-formed UTF-8: no stray, overlong or surrogate sequences.
+bool isValidUtf8(std::string_view text);
+
 // Lower-case hexadecimal, two characters per byte, no separators.
 std::string toHex(ByteView bytes);
 

@@ -4,7 +4,6 @@
 
 #include <sodium.h>
 #include <unicode/ucasemap.h>
-#include <unicode/utf8.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -131,19 +130,6 @@ std::string lowerCased(std::string_view text)
         return out;
     }
     return std::string(text);
-}
-
-bool isValidUtf8(std::string_view text)
-{
-    const auto *s = reinterpret_cast<const uint8_t *>(text.data());
-    const int32_t length = static_cast<int32_t>(text.size());
-    for (int32_t i = 0; i < length;) {
-        UChar32 c;
-        U8_NEXT(s, i, length, c);
-        if (c < 0)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
