@@ -1,0 +1,225 @@
+#include "sources/ImageMetadata.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+
+namespace cartolo::metadata {
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+constexpr double kMetresPerInch = 0.0254;
+
+int readU16(const char *p, bool littleEndian)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return littleEndian ? u[0] | (u[1] << 8) : (u[0] << 8) | u[1];
+}
+
+uint32_t readU32(const char *p, bool littleEndian)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return littleEndian ? uint32_t(u[0]) | uint32_t(u[1]) << 8 | uint32_t(u[2]) << 16 | uint32_t(u[3]) << 24
+                        : uint32_t(u[0]) << 24 | uint32_t(u[1]) << 16 | uint32_t(u[2]) << 8 | uint32_t(u[3]);
+}
+
+// Converts a density with its unit to pixels per inch; `perInch` is how many
+// units make an inch, empty for "no absolute unit".
+std::optional<double> perInch(std::optional<double> value, std::optional<double> unitsPerInch)
+{
+    if (!value || !unitsPerInch)
+        return std::nullopt;
+    return *value * *unitsPerInch;
+}
+
+// Random access to the bytes of a TIFF structure: `length` bytes at `offset`,
+// fewer when the data ends first.
+using ByteReader = std::function<QByteArray(qint64 offset, qint64 length)>;
+
+TiffFields parseTiffWith(const ByteReader &read)
+{
+    TiffFields fields;
+    const QByteArray head = read(0, 8);
+    if (head.size() < 8 || (head.left(2) != "II" && head.left(2) != "MM"))
+        return fields;
+    const bool le = head[0] == 'I';
+    if (readU16(head.constData() + 2, le) != 42)
+        return fields;
+    const qint64 ifd = readU32(head.constData() + 4, le);
+    const QByteArray count = read(ifd, 2);
+    if (count.size() < 2)
+        return fields;
+    const QByteArray table = read(ifd + 2, qint64(readU16(count.constData(), le)) * 12);
+
+    std::optional<double> xres, yres;
+    std::optional<double> unitsPerInch = 1.0; // ResolutionUnit defaults to inches
+    auto rational = [&](const char *entry) -> std::optional<double> {
+        if (readU16(entry + 2, le) != 5)
+            return std::nullopt;
+        const QByteArray value = read(readU32(entry + 8, le), 8);
+        if (value.size() < 8)
+            return std::nullopt;
+        const uint32_t den = readU32(value.constData() + 4, le);
+        if (den == 0)
+            return std::nullopt;
+        return double(readU32(value.constData(), le)) / den;
+    };
+    auto shortValue = [&](const char *entry) -> std::optional<int> {
+        if (readU16(entry + 2, le) != 3 || readU32(entry + 4, le) < 1)
+            return std::nullopt;
+        return readU16(entry + 8, le);
+    };
+    for (qint64 at = 0; at + 12 <= table.size(); at += 12) {
+        const char *entry = table.constData() + at;
+        switch (readU16(entry, le)) {
+        case 274:
+            fields.orientation = shortValue(entry);
+            break;
+        case 282:
+            xres = rational(entry);
+            break;
+        case 283:
+            yres = rational(entry);
+            break;
+        case 296: {
+            const std::optional<int> unit = shortValue(entry);
+            if (unit == 3)
+                unitsPerInch = kCmPerInch;
+            else if (unit != 2)
+                unitsPerInch.reset(); // 1: no absolute unit
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    fields.resolution = {perInch(xres, unitsPerInch), perInch(yres, unitsPerInch)};
+    return fields;
+}
+
+TiffFields tiffFileFields(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseTiffWith([&file](qint64 offset, qint64 length) {
+        return offset >= 0 && file.seek(offset) ? file.read(length) : QByteArray();
+    });
+}
+
+Resolution pngResolution(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return {};
+    // pHYs must come before the image data; stop there.
+    for (int chunk = 0; chunk < 10000; ++chunk) {
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            return {};
+        const quint64 length = readU32(head.constData(), false);
+        const QByteArray type = head.mid(4, 4);
+        if (type == "IDAT" || type == "IEND")
+            return {};
+        if (type == "pHYs" && length == 9) {
+            const QByteArray body = file.read(9);
+            if (body.size() < 9 || body[8] != 1) // unit 0 gives an aspect ratio only
+                return {};
+            return {readU32(body.constData(), false) * kMetresPerInch,
+                    readU32(body.constData() + 4, false) * kMetresPerInch};
+        }
+        if (!file.seek(file.pos() + qint64(length) + 4))
+            return {};
+    }
+    return {};
+}
+
+} // namespace
+
+TiffFields parseTiff(const QByteArray &input)
+{
+    const QByteArray data = input.startsWith(QByteArray("Exif\0\0", 6)) ? input.mid(6) : input;
+    return parseTiffWith([&data](qint64 offset, qint64 length) {
+        if (offset < 0 || offset >= data.size())
+            return QByteArray();
+        return data.mid(offset, std::min(length, data.size() - offset));
+    });
+}
+
+std::optional<JpegHeader> readJpegHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArray("\xff\xd8", 2))
+        return std::nullopt;
+    JpegHeader header;
+    for (int segment = 0; segment < 1000; ++segment) {
+        char byte = 0;
+        if (!file.getChar(&byte) || uchar(byte) != 0xFF)
+            return std::nullopt;
+        do { // fill bytes may precede a marker
+            if (!file.getChar(&byte))
+                return std::nullopt;
+        } while (uchar(byte) == 0xFF);
+        const int marker = uchar(byte);
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        const QByteArray lengthBytes = file.read(2);
+        if (lengthBytes.size() < 2)
+            return std::nullopt;
+        const int length = readU16(lengthBytes.constData(), false) - 2;
+        if (length < 0)
+            return std::nullopt;
+        const bool wanted = marker == 0xE0 || marker == 0xE1
+                            || (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC);
+        if (!wanted) {
+            if (!file.seek(file.pos() + length))
+                return std::nullopt;
+            continue;
+        }
+        const QByteArray body = file.read(length);
+        if (body.size() < length)
+            return std::nullopt;
+        const char *p = body.constData();
+        if (marker == 0xE0 && body.size() >= 12 && body.startsWith(QByteArray("JFIF\0", 5))) {
+            const int units = uchar(p[7]);
+            const std::optional<double> unitsPerInch = units == 1   ? std::optional(1.0)
+                                                       : units == 2 ? std::optional(kCmPerInch)
+                                                                    : std::nullopt;
+            header.jfif = {perInch(readU16(p + 8, false), unitsPerInch), perInch(readU16(p + 10, false), unitsPerInch)};
+        } else if (marker == 0xE1 && header.exif.isEmpty() && body.startsWith(QByteArray("Exif\0\0", 6))) {
+            header.exif = body;
+        } else if (marker >= 0xC0 && body.size() >= 6 && header.frameMarker == 0) {
+            header.frameMarker = marker;
+            header.precision = uchar(p[0]);
+            header.height = readU16(p + 1, false);
+            header.width = readU16(p + 3, false);
+            header.components = uchar(p[5]);
+        }
+    }
+    return header;
+}
+
+Resolution readResolution(const QString &path, const QString &loader, const QByteArray &exifBlob)
+{
+    if (loader.startsWith(QLatin1String("tiffload")))
+        return tiffFileFields(path).resolution;
+    Resolution container;
+    QByteArray exif = exifBlob;
+    if (loader.startsWith(QLatin1String("jpegload"))) {
+        const std::optional<JpegHeader> jpeg = readJpegHeader(path);
+        if (jpeg) {
+            container = jpeg->jfif;
+            exif = jpeg->exif;
+        }
+    } else if (loader.startsWith(QLatin1String("pngload"))) {
+        container = pngResolution(path);
+    }
+    const Resolution fromExif = parseTiff(exif).resolution;
+    return fromExif.isEmpty() ? container : fromExif;
+}
+
+} // namespace cartolo::metadata

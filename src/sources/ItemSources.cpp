@@ -1,0 +1,263 @@
+#include "sources/ItemSources.h"
+
+#include "sources/ImageMetadata.h"
+#include "sources/PdfDocument.h"
+#include "sources/VipsSupport.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeDatabase>
+
+#include <cairo.h>
+#include <vips/vips.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace cartolo::ItemSources {
+
+namespace {
+
+// The picture's own EXIF block, for formats whose container is not parsed here.
+QByteArray exifBlob(VipsImage *image)
+{
+    const void *data = nullptr;
+    size_t length = 0;
+    if (vips_image_get_typeof(image, VIPS_META_EXIF_NAME) == 0
+        || vips_image_get_blob(image, VIPS_META_EXIF_NAME, &data, &length) != 0) {
+        vips::clearError();
+        return {};
+    }
+    return QByteArray(static_cast<const char *>(data), qsizetype(length));
+}
+
+bool isHostileSize(int width, int height) { return double(width) * height > vips::kMaxImagePixels; }
+
+// The decoded picture, shrunk on load where the JPEG decoder can do it and the
+// result stays at least `limit` pixels long, then resized and turned upright.
+BitmapPtr thumbnail(const QString &path, int limit)
+{
+    vips::OpenedImage opened = vips::open(path);
+    if (!opened.image)
+        return nullptr;
+    const int longest = std::max(opened.image->Xsize, opened.image->Ysize);
+    if (isHostileSize(opened.image->Xsize, opened.image->Ysize))
+        return nullptr;
+    int shrink = 1;
+    if (opened.isJpeg()) {
+        while (shrink < 8 && longest / (shrink * 2) >= limit)
+            shrink *= 2;
+    }
+    if (shrink > 1) {
+        opened = vips::open(path, shrink);
+        if (!opened.image)
+            return nullptr;
+    }
+    VipsImage *resized = nullptr;
+    if (vips_thumbnail_image(opened.image.get(), &resized, limit, "height", limit, "size", VIPS_SIZE_DOWN, nullptr)
+        != 0) {
+        vips::clearError();
+        return nullptr;
+    }
+    vips::ImagePtr keep(resized);
+    return vips::toBitmap(resized);
+}
+
+ItemSourcePtr finish(std::shared_ptr<ItemSource> source)
+{
+    if (source->preview)
+        source->thumbnail = downscaled(source->preview, kThumbnailPixels);
+    return source;
+}
+
+} // namespace
+
+std::vector<ItemSourcePtr> load(const QString &path)
+{
+    // The name decides, not the content: a JPEG saved as photo.pdf is refused.
+    static const QMimeDatabase mimes;
+    const QMimeType type = mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (type.isValid() && type.inherits(QStringLiteral("application/pdf")))
+        return loadPDF(path);
+    if (ItemSourcePtr image = loadImage(path))
+        return {image};
+    return loadPDF(path);
+}
+
+ItemSourcePtr loadImage(const QString &path)
+{
+    const vips::OpenedImage opened = vips::open(path);
+    if (!opened.image)
+        return nullptr;
+    VipsImage *header = opened.image.get();
+    const int pw = vips_image_get_width(header);
+    const int ph = vips_image_get_height(header);
+    if (pw <= 0 || ph <= 0 || isHostileSize(pw, ph))
+        return nullptr;
+    const int orientation = vips::orientation(header);
+    const bool swap = orientation >= 5 && orientation <= 8;
+
+    const metadata::Resolution stated = metadata::readResolution(path, opened.loader, exifBlob(header));
+    double dpiX = stated.x.value_or(72.0);
+    double dpiY = stated.y.value_or(dpiX);
+    if (!(dpiX >= 1))
+        dpiX = 72;
+    if (!(dpiY >= 1))
+        dpiY = dpiX;
+
+    auto source = std::make_shared<ItemSource>();
+    source->content = ItemSource::Image{path, nullptr};
+    source->name = QFileInfo(path).fileName();
+    if (swap) {
+        source->naturalSize = {ph / dpiY * 72, pw / dpiX * 72};
+        source->pixelSize = Size{double(ph), double(pw)};
+        source->dpi = dpiY;
+    } else {
+        source->naturalSize = {pw / dpiX * 72, ph / dpiY * 72};
+        source->pixelSize = Size{double(pw), double(ph)};
+        source->dpi = dpiX;
+    }
+    source->preview = orientedImage(path, kImagePreviewPixels);
+    // A header that reads but data that does not decode (a truncated file)
+    // would give an item that can be neither shown nor printed.
+    if (!source->preview)
+        return nullptr;
+    return finish(source);
+}
+
+std::vector<ItemSourcePtr> loadPDF(const QString &path)
+{
+    std::vector<ItemSourcePtr> sources;
+    const std::shared_ptr<PdfDocument> document = PdfDocument::open(path);
+    if (!document)
+        return sources;
+    const int count = document->pageCount();
+    const QString fileName = QFileInfo(path).fileName();
+    for (int index = 0; index < count; ++index) {
+        const Size crop = document->cropBoxSize(index);
+        if (!(crop.width > 0) || !(crop.height > 0))
+            continue;
+        auto source = std::make_shared<ItemSource>();
+        source->content = ItemSource::PdfPage{document, index};
+        source->name = count == 1 ? fileName
+                                  : QCoreApplication::translate("ItemSources", "%1 — page %2")
+                                        .arg(fileName)
+                                        .arg(index + 1);
+        source->naturalSize = document->displayedSize(index);
+        source->preview = document->renderPreview(index, source->naturalSize, kPdfPreviewPixels);
+        sources.push_back(finish(source));
+    }
+    return sources;
+}
+
+ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name)
+{
+    if (!bitmap)
+        return nullptr;
+    auto source = std::make_shared<ItemSource>();
+    const Size size{double(bitmap->width()), double(bitmap->height())};
+    source->name = name;
+    source->naturalSize = size;
+    source->pixelSize = size;
+    source->dpi = 72.0;
+    source->preview = downscaled(bitmap, kImagePreviewPixels);
+    source->content = ItemSource::Image{std::nullopt, std::move(bitmap)};
+    return finish(source);
+}
+
+ItemSourcePtr fromImage(const QImage &image, const QString &name)
+{
+    if (image.isNull())
+        return nullptr;
+    const QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto bitmap = Bitmap::create(converted.width(), converted.height());
+    if (!bitmap)
+        return nullptr;
+    unsigned char *pixels = bitmap->mutableData();
+    const auto rowBytes = std::size_t(converted.width()) * 4;
+    for (int y = 0; y < converted.height(); ++y)
+        std::memcpy(pixels + std::size_t(y) * bitmap->stride(), converted.constScanLine(y), rowBytes);
+    return fromImage(BitmapPtr(std::move(bitmap)), name);
+}
+
+BitmapPtr makeFullImage(const ItemSource &source)
+{
+    const auto *image = std::get_if<ItemSource::Image>(&source.content);
+    if (!image)
+        return nullptr;
+    if (image->embedded)
+        return image->embedded;
+    if (!image->path)
+        return source.preview;
+    const vips::OpenedImage opened = vips::open(*image->path);
+    if (!opened.image)
+        return source.preview;
+    const int width = opened.image->Xsize;
+    const int height = opened.image->Ysize;
+    const int longest = std::max(width, height);
+    // A picture larger than one bitmap may be is output as large as one may be.
+    const double fit = std::min({1.0, 32767.0 / longest, std::sqrt(vips::kMaxBitmapPixels / (double(width) * height))});
+    BitmapPtr full;
+    if (fit < 1)
+        full = orientedImage(*image->path, int(longest * fit));
+    else if (vips::orientation(opened.image.get()) != 1)
+        full = orientedImage(*image->path, longest);
+    else
+        full = vips::toBitmap(opened.image.get());
+    return full ? full : source.preview;
+}
+
+BitmapPtr orientedImage(const QString &path, int maxPixelSize)
+{
+    return thumbnail(path, std::max(1, maxPixelSize));
+}
+
+BitmapPtr downscaled(const BitmapPtr &bitmap, int maxPixelSize)
+{
+    if (!bitmap)
+        return nullptr;
+    const int w = bitmap->width();
+    const int h = bitmap->height();
+    const int m = std::max(w, h);
+    if (maxPixelSize >= m)
+        return bitmap;
+    const int limit = std::max(0, maxPixelSize);
+    // Integer arithmetic so that the longer side gets exactly `limit`.
+    const int nw = std::max<int>(1, int(qint64(w) * limit / m));
+    const int nh = std::max<int>(1, int(qint64(h) * limit / m));
+    auto result = Bitmap::create(nw, nh);
+    if (!result)
+        return nullptr;
+    cairo_t *cr = cairo_create(result->surface());
+    cairo_scale(cr, double(nw) / w, double(nh) / h);
+    cairo_set_source_surface(cr, bitmap->surface(), 0, 0);
+    cairo_pattern_t *pattern = cairo_get_source(cr);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD); // no transparent fringe at the edges
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(result->surface());
+    return ok ? BitmapPtr(result) : nullptr;
+}
+
+std::optional<JpegInfo> jpegInfo(const QString &path)
+{
+    const std::optional<metadata::JpegHeader> header = metadata::readJpegHeader(path);
+    if (!header || header->width <= 0 || header->height <= 0 || header->precision != 8)
+        return std::nullopt;
+    // Baseline, extended sequential and progressive Huffman: what PDF readers take.
+    if (header->frameMarker < 0xC0 || header->frameMarker > 0xC2)
+        return std::nullopt;
+    if (header->components != 1 && header->components != 3)
+        return std::nullopt;
+    int orientation = metadata::parseTiff(header->exif).orientation.value_or(1);
+    if (orientation < 1 || orientation > 8)
+        orientation = 1;
+    return JpegInfo{header->width, header->height, orientation, header->components};
+}
+
+} // namespace cartolo::ItemSources

@@ -1,0 +1,65 @@
+#pragma once
+
+// Loading pictures and PDF pages into item sources. Every function may run on
+// any thread and several at once; none touches shared mutable state. No loader
+// reports an error of its own: unreadable input gives no source.
+
+#include "document/ItemSource.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QImage;
+
+namespace cartolo::ItemSources {
+
+inline constexpr int kImagePreviewPixels = 2048;
+inline constexpr int kPdfPreviewPixels = 2000;
+inline constexpr int kThumbnailPixels = 200;
+
+// Chooses the loader by the type the file's name gives: a name of PDF type is
+// only ever read as a PDF; anything else is tried as a picture, then as a PDF.
+std::vector<ItemSourcePtr> load(const QString &path);
+
+// One source for frame 0 of a picture file, sized by its resolution (72 ppi
+// when the file states none) and upright by its EXIF orientation. Null when
+// the file cannot be read or decoded.
+ItemSourcePtr loadImage(const QString &path);
+
+// One source per page with a non-empty crop box, in page order; empty when
+// the file is not a readable PDF or needs a user password.
+std::vector<ItemSourcePtr> loadPDF(const QString &path);
+
+// A source for a picture that exists only in memory, taken at 72 ppi. Null
+// for a null bitmap or image.
+ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name);
+ItemSourcePtr fromImage(const QImage &image, const QString &name);
+
+// The full-resolution picture for output, decoded anew from the file (never
+// kept in the source). Null for PDF pages, which are drawn as vectors; the
+// preview when the file can no longer be decoded.
+BitmapPtr makeFullImage(const ItemSource &source);
+
+// Frame 0 of a picture file, upright, its longer side at most
+// max(1, maxPixelSize), never enlarged. Null when decoding fails.
+BitmapPtr orientedImage(const QString &path, int maxPixelSize);
+
+// `bitmap` reduced so that its longer side is at most `maxPixelSize`, each
+// side truncated to whole pixels (at least 1); the same object when it is
+// small enough already.
+BitmapPtr downscaled(const BitmapPtr &bitmap, int maxPixelSize);
+
+// For passing JPEG data through to PDF output unchanged.
+struct JpegInfo {
+    int width = 0;       // pixels as stored, before orientation
+    int height = 0;
+    int orientation = 1; // EXIF 1..8
+    int components = 0;  // 1 (grey) or 3 (YCbCr/RGB)
+};
+// Set when `path` is a baseline or progressive 8-bit JPEG with 1 or 3
+// components; CMYK and other JPEGs, and non-JPEG files, give nothing.
+std::optional<JpegInfo> jpegInfo(const QString &path);
+
+} // namespace cartolo::ItemSources

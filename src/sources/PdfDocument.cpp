@@ -1,0 +1,131 @@
+#include "sources/PdfDocument.h"
+
+#include <QFileInfo>
+
+#include <cairo.h>
+#include <poppler.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cartolo {
+
+namespace {
+
+struct PageRef {
+    PopplerPage *page;
+    explicit PageRef(PopplerDocument *document, int index)
+        : page(index >= 0 && index < poppler_document_get_n_pages(document) ? poppler_document_get_page(document, index)
+                                                                           : nullptr)
+    {
+    }
+    ~PageRef()
+    {
+        if (page)
+            g_object_unref(page);
+    }
+    PageRef(const PageRef &) = delete;
+    PageRef &operator=(const PageRef &) = delete;
+};
+
+// Integer part of a pixel extent that should be whole, without letting
+// 1999.9999999 (from 841.89 * (2000 / 841.89)) lose a pixel.
+int wholePixels(double extent) { return std::max(1, int(std::floor(extent + 1e-6))); }
+
+} // namespace
+
+PdfDocument::PdfDocument(PopplerDocument *document)
+    : m_document(document)
+{
+}
+
+PdfDocument::~PdfDocument() { g_object_unref(m_document); }
+
+std::shared_ptr<PdfDocument> PdfDocument::open(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return nullptr;
+    GError *error = nullptr;
+    gchar *uri = g_filename_to_uri(QFile::encodeName(info.absoluteFilePath()).constData(), nullptr, &error);
+    if (!uri) {
+        g_clear_error(&error);
+        return nullptr;
+    }
+    // Documents that need a user password fail here with POPPLER_ERROR_ENCRYPTED;
+    // owner-password-only documents open with the empty password.
+    PopplerDocument *document = poppler_document_new_from_file(uri, "", &error);
+    g_free(uri);
+    g_clear_error(&error);
+    if (!document)
+        return nullptr;
+    return std::shared_ptr<PdfDocument>(new PdfDocument(document));
+}
+
+int PdfDocument::pageCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return poppler_document_get_n_pages(m_document);
+}
+
+Size PdfDocument::cropBoxSize(int pageIndex) const
+{
+    std::lock_guard lock(m_mutex);
+    PageRef ref(m_document, pageIndex);
+    if (!ref.page)
+        return {};
+    PopplerRectangle box;
+    poppler_page_get_crop_box(ref.page, &box);
+    return {std::abs(box.x2 - box.x1), std::abs(box.y2 - box.y1)};
+}
+
+Size PdfDocument::displayedSize(int pageIndex) const
+{
+    std::lock_guard lock(m_mutex);
+    PageRef ref(m_document, pageIndex);
+    if (!ref.page)
+        return {};
+    // The crop box's size, its sides swapped for a rotation of 90 or 270.
+    Size size;
+    poppler_page_get_size(ref.page, &size.width, &size.height);
+    return size;
+}
+
+int PdfDocument::rotation(int pageIndex) const
+{
+    const Size crop = cropBoxSize(pageIndex);
+    const Size shown = displayedSize(pageIndex);
+    return crop != shown && crop == shown.transposed() ? 90 : 0;
+}
+
+BitmapPtr PdfDocument::renderPreview(int pageIndex, Size naturalSize, int maxPixelSize) const
+{
+    if (!(naturalSize.width > 0) || !(naturalSize.height > 0))
+        return nullptr;
+    const double scale = std::min(std::max(1, maxPixelSize) / std::max(naturalSize.width, naturalSize.height), 4.0);
+    const int width = wholePixels(naturalSize.width * scale);
+    const int height = wholePixels(naturalSize.height * scale);
+    auto bitmap = Bitmap::create(width, height);
+    if (!bitmap)
+        return nullptr;
+    cairo_t *cr = cairo_create(bitmap->surface());
+    cairo_scale(cr, width / naturalSize.width, height / naturalSize.height);
+    drawPage(pageIndex, cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(bitmap->surface());
+    return ok ? bitmap : nullptr;
+}
+
+void PdfDocument::drawPage(int pageIndex, cairo_t *cr) const
+{
+    std::lock_guard lock(m_mutex);
+    PageRef ref(m_document, pageIndex);
+    if (!ref.page)
+        return;
+    cairo_save(cr);
+    poppler_page_render(ref.page, cr);
+    cairo_restore(cr);
+}
+
+} // namespace cartolo

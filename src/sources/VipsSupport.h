@@ -1,0 +1,55 @@
+#pragma once
+
+// libvips plumbing shared by the image loaders. Internal to the sources library.
+
+#include "document/Bitmap.h"
+
+#include <QString>
+
+#include <memory>
+
+typedef struct _VipsImage VipsImage;
+typedef struct _VipsSource VipsSource;
+
+namespace cartolo::vips {
+
+// Starts libvips once per process: untrusted loaders (ImageMagick, SVG, ...)
+// blocked, the operation cache off so that a file changed on disk is read anew.
+void ensureStarted();
+
+struct Unref {
+    void operator()(void *object) const;
+};
+using ImagePtr = std::unique_ptr<VipsImage, Unref>;
+using SourcePtr = std::unique_ptr<VipsSource, Unref>;
+
+// A header larger than this is taken as hostile: decoding it would take
+// minutes even through a thumbnail. 1 gigapixel.
+inline constexpr double kMaxImagePixels = 1e9;
+// The largest bitmap made at once: 2^28 pixels, 1 GiB as ARGB32.
+inline constexpr double kMaxBitmapPixels = 268435456.0;
+
+// An opened raster image file: its loader's nickname ("jpegload_source", ...)
+// and the lazily decoded image (only the header has been read).
+struct OpenedImage {
+    QString loader;
+    ImagePtr image;
+    bool isJpeg() const { return loader.startsWith(QLatin1String("jpegload")); }
+};
+
+// Opens `path` with a raster loader only (no PDF, SVG or other document
+// loaders), failing on truncated data. `shrink` > 1 asks the JPEG loader for
+// shrink-on-load. Null image when the file is not a readable picture.
+OpenedImage open(const QString &path, int shrink = 1);
+
+// The EXIF orientation libvips applies when it rotates (1 when absent).
+int orientation(VipsImage *image);
+
+// Evaluates `image` into a new bitmap: sRGB, 8 bits, premultiplied. Null when
+// decoding fails or the result is larger than a bitmap may be.
+BitmapPtr toBitmap(VipsImage *image);
+
+// Drops the errors that libvips collected on this thread's failed call.
+void clearError();
+
+} // namespace cartolo::vips

@@ -1,0 +1,94 @@
+#include "sources/ItemSources.h"
+
+#include "SourceTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrent>
+
+#include <gtest/gtest.h>
+
+using namespace cartolo;
+using namespace cartolo::test;
+
+TEST(Load, TheNameChoosesTheLoader)
+{
+    struct Case {
+        const char *file;
+        std::size_t sources;
+        bool pdf;
+    };
+    const Case cases[] = {
+        {"photo.pdf", 0, false},              // JPEG bytes under a PDF name: no image decoding tried
+        {"jpeg-without-extension", 1, false}, // generic data: decoded as a picture
+        {"pdf-without-extension", 1, true},   // not a picture, so read as a PDF
+        {"report.pdf", 3, true},
+        {"res-none.png", 1, false},
+        {"garbage.pdf", 0, false},
+    };
+    for (const Case &c : cases) {
+        const auto sources = ItemSources::load(fixture(c.file));
+        ASSERT_EQ(sources.size(), c.sources) << c.file;
+        for (const ItemSourcePtr &s : sources)
+            EXPECT_EQ(s->isPdfPage(), c.pdf) << c.file;
+    }
+}
+
+TEST(Load, HostileFilesGiveNoSourceQuickly)
+{
+    // huge-header.png claims 100000 x 100000 pixels over a few bytes of data
+    const char *files[] = {"truncated.jpg", "huge-header.png", "empty.jpg", "locked.pdf", "all-empty.pdf"};
+    for (const char *file : files) {
+        EXPECT_TRUE(ItemSources::load(fixture(file)).empty()) << file;
+        EXPECT_FALSE(ItemSources::loadImage(fixture(file))) << file;
+    }
+    EXPECT_TRUE(ItemSources::load(QStringLiteral(CARTOLO_TEST_DATA)).empty()); // a directory
+    EXPECT_TRUE(ItemSources::load(fixture("no-such-file.jpg")).empty());
+}
+
+TEST(Load, FileThatVanishesAfterImportFallsBackToThePreview)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(QFile::copy(fixture("orientation-6.jpg"), copy));
+    const ItemSourcePtr source = ItemSources::loadImage(copy);
+    ASSERT_TRUE(source && source->preview);
+
+    const BitmapPtr full = ItemSources::makeFullImage(*source);
+    ASSERT_TRUE(full);
+    EXPECT_NE(full, source->preview); // decoded anew from the file
+    EXPECT_EQ(full->width(), 30);
+    EXPECT_EQ(full->height(), 40);
+
+    ASSERT_TRUE(QFile::remove(copy));
+    EXPECT_EQ(ItemSources::makeFullImage(*source), source->preview);
+    EXPECT_TRUE(ItemSources::load(copy).empty());
+
+    // replaced by something that no longer decodes
+    QFile broken(copy);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    EXPECT_EQ(ItemSources::makeFullImage(*source), source->preview);
+}
+
+TEST(Load, ManyFilesAtOnceOnWorkerThreads)
+{
+    const QStringList files = {fixture("photo-orientation6-300dpi.jpg"), fixture("report.pdf"),
+                               fixture("res-exif-200.jpg"), fixture("rotations.pdf"), fixture("alpha.png"),
+                               fixture("res-tiff-150dpi.tif"), fixture("truncated.jpg"), fixture("cropped.pdf")};
+    QStringList repeated;
+    for (int i = 0; i < 3; ++i)
+        repeated += files;
+    const QList<std::vector<ItemSourcePtr>> results = QtConcurrent::blockingMapped(repeated, ItemSources::load);
+    ASSERT_EQ(results.size(), repeated.size());
+    for (int i = 0; i < results.size(); ++i) {
+        const std::vector<ItemSourcePtr> alone = ItemSources::load(repeated[i]);
+        ASSERT_EQ(results[i].size(), alone.size()) << repeated[i].toStdString();
+        for (std::size_t k = 0; k < alone.size(); ++k) {
+            EXPECT_EQ(results[i][k]->name, alone[k]->name);
+            EXPECT_EQ(results[i][k]->naturalSize, alone[k]->naturalSize);
+            EXPECT_EQ(results[i][k]->preview != nullptr, alone[k]->preview != nullptr);
+        }
+    }
+}
