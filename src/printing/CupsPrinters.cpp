@@ -19,21 +19,34 @@ namespace cartolo {
 
 namespace {
 
-// Gives up on a request once the server has been silent for the timeout.
-int abandonSilentServer(http_t *, void *) { return 0; }
+// Gives up on a request once the server has been silent for the timeout, and
+// remembers that it was.
+int abandonSilentServer(http_t *, void *silent)
+{
+    *static_cast<bool *>(silent) = true;
+    return 0;
+}
 
 } // namespace
 
 void CupsPrinters::HttpClose::operator()(_http_s *http) const { httpClose(http); }
 
-CupsPrinters::CupsPrinters(int timeoutMs)
-    : m_timeoutSeconds(timeoutMs / 1000.0)
+CupsPrinters::CupsPrinters(int timeoutMs, const QString &server)
 {
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+    const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toLocal8Bit();
+    http_t *http = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
     if (!http)
         return;
     m_http.reset(http);
-    httpSetTimeout(http, m_timeoutSeconds, abandonSilentServer, nullptr);
+    httpSetTimeout(http, timeoutMs / 1000.0, abandonSilentServer, &m_silent);
+
+    // cupsGetDests2 makes several requests and waits out each of them; one
+    // small request first finds a hung server at the cost of one timeout.
+    cupsGetDefault2(http);
+    if (m_silent) {
+        m_http.reset();
+        return;
+    }
 
     cups_dest_t *dests = nullptr;
     const int count = cupsGetDests2(http, &dests);
@@ -53,7 +66,7 @@ CupsPrinters::~CupsPrinters() = default;
 
 std::optional<std::vector<PrinterPaper>> CupsPrinters::papers(const QString &printer) const
 {
-    if (!m_http || !m_names.contains(printer))
+    if (!m_http || m_silent || !m_names.contains(printer))
         return std::nullopt;
     std::array<char, 1024> path{};
     time_t modified = 0;

@@ -9,17 +9,19 @@ struct _http_s;
 namespace cartolo {
 
 // The printers of a CUPS server, read once on construction over one
-// connection. The server is the one CUPS_SERVER or client.conf names. When it
+// connection. The server is the one given (a host or a socket path), else the
+// one CUPS_SERVER or client.conf names. When it
 // does not answer within the timeout the object knows no printers, so a dead
 // or missing print system never holds up the caller for long.
 class CupsPrinters final : public PrinterDirectory {
 public:
-    explicit CupsPrinters(int timeoutMs = 1000);
+    explicit CupsPrinters(int timeoutMs = 500, const QString &server = {});
     ~CupsPrinters() override;
     CupsPrinters(const CupsPrinters &) = delete;
     CupsPrinters &operator=(const CupsPrinters &) = delete;
 
-    bool isConnected() const { return m_http != nullptr; }
+    // False when the server could not be reached or stopped answering.
+    bool isConnected() const { return m_http && !m_silent; }
     QStringList printerNames() const override { return m_names; }
     std::optional<QString> systemDefaultPrinter() const override { return m_default; }
     // From the queue's PPD, localized for the current locale: each page size
@@ -34,7 +36,7 @@ private:
         void operator()(_http_s *http) const;
     };
     std::unique_ptr<_http_s, HttpClose> m_http;
-    double m_timeoutSeconds;
+    bool m_silent = false;
     QStringList m_names;
     std::optional<QString> m_default;
 };

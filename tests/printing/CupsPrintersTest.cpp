@@ -1,0 +1,151 @@
+// The printer service through a real CUPS server: the test server
+// (tests/support/cups/test-cupsd) with its queues cartolo-photo (the default),
+// cartolo-office and cartolo-near, reached through CUPS_SERVER.
+#include "printing/CupsPrinters.h"
+#include "printing/PrinterService.h"
+
+#include <gtest/gtest.h>
+
+using namespace cartolo;
+namespace PS = cartolo::PrinterService;
+
+namespace {
+
+const Size kA4 = PaperFormat(PaperFormat::a4).portraitSize();
+constexpr double kPpdPrecision = 0.01; // PPD numbers are read as floats
+
+QStringList ppdNames(const std::vector<PrinterPaper> &papers)
+{
+    QStringList names;
+    for (const auto &p : papers)
+        names.append(p.ppdName);
+    return names;
+}
+
+} // namespace
+
+TEST(CupsPrintersTest, ListsTheQueuesAndTheDefault)
+{
+    CupsPrinters printers;
+    ASSERT_TRUE(printers.isConnected()) << "no CUPS server at " << qPrintable(qEnvironmentVariable("CUPS_SERVER"));
+    QStringList names = printers.printerNames();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"cartolo-near", "cartolo-office", "cartolo-photo"}));
+    EXPECT_EQ(printers.systemDefaultPrinter(), "cartolo-photo");
+    EXPECT_EQ(PS::defaultPrinterName(), "cartolo-photo");
+    EXPECT_EQ(PS::printerNames().size(), 3);
+}
+
+TEST(CupsPrintersTest, ReadsEachPaperOfThePpd)
+{
+    CupsPrinters printers;
+    const auto papers = printers.papers("cartolo-photo");
+    ASSERT_TRUE(papers);
+    EXPECT_EQ(ppdNames(*papers),
+        (QStringList{"A4", "A4.Borderless", "A4.FB", "A3", "4x6", "4x6.Borderless", "Letter"}));
+
+    struct Expected {
+        const char *localized;
+        double margin;
+    };
+    const Expected a4s[] = {{"A4", 12}, {"A4 (borderless)", 0}, {"A4 Fullbleed", 3}};
+    for (size_t i = 0; i < std::size(a4s); ++i) {
+        const PrinterPaper &p = (*papers)[i];
+        SCOPED_TRACE(p.ppdName.toStdString());
+        EXPECT_EQ(p.localizedName, a4s[i].localized);
+        EXPECT_NEAR(p.size.width, kA4.width, kPpdPrecision);
+        EXPECT_NEAR(p.size.height, kA4.height, kPpdPrecision);
+        for (double margin : {p.marginTop, p.marginLeft, p.marginBottom, p.marginRight})
+            EXPECT_NEAR(margin, a4s[i].margin, kPpdPrecision);
+    }
+
+    // The office A4 has four different margins; each must land on its own edge.
+    const auto office = printers.papers("cartolo-office");
+    ASSERT_TRUE(office && !office->empty());
+    const PrinterPaper &a4 = office->front();
+    EXPECT_NEAR(a4.marginTop, 17.89, kPpdPrecision);
+    EXPECT_NEAR(a4.marginLeft, 12.28, kPpdPrecision);
+    EXPECT_NEAR(a4.marginBottom, 18, kPpdPrecision);
+    EXPECT_NEAR(a4.marginRight, 12, kPpdPrecision);
+
+    EXPECT_EQ(printers.papers("cartolo-gone"), std::nullopt);
+}
+
+TEST(CupsPrintersTest, ThreeA4CandidatesInPpdNameOrder)
+{
+    const auto papers = CupsPrinters().papers("cartolo-photo");
+    ASSERT_TRUE(papers);
+    const auto candidates = PS::paperCandidates(*papers, kA4);
+    QStringList names;
+    for (const auto &c : candidates)
+        names.append(c.name + "|" + c.ppdName + (c.isBorderless ? "|borderless" : ""));
+    EXPECT_EQ(names, (QStringList{"A4|A4", "A4 Fullbleed|A4.FB|borderless", "A4 (borderless)|A4.Borderless|borderless"}));
+}
+
+TEST(CupsPrintersTest, MakeSetupThroughTheServer)
+{
+    struct Case {
+        const char *name;
+        SheetSettings settings;
+        const char *printer;
+        std::optional<QString> paperName;
+        std::optional<QString> mediaName;
+        bool usesBorderless;
+        bool borderlessAvailable;
+        Rect printable;
+    };
+    const Case cases[] = {
+        {"default printer, plain A4", {PaperFormat::a4, false, false, {}}, "cartolo-photo", "A4", "A4", false, true,
+            {12, 12, kA4.width - 24, kA4.height - 24}},
+        {"borderless A4", {PaperFormat::a4, false, true, {}}, "cartolo-photo", "A4 Fullbleed", "A4.FB", true, true,
+            {0, 0, kA4.width, kA4.height}},
+        {"borderless 10 x 15", {PaperFormat::photo10x15, true, true, {}}, "cartolo-photo", "10 x 15 cm (borderless)",
+            "4x6.Borderless", true, true, {0, 0, 432, 288}},
+        {"10 x 15 with margins", {PaperFormat::photo10x15, false, false, {}}, "cartolo-photo", "10 x 15 cm", "4x6",
+            false, true, {8.5, 8.5, 271, 415}},
+        {"office, landscape A4", {PaperFormat::a4, true, false, QString("cartolo-office")}, "cartolo-office", "A4",
+            "A4", false, false, {18, 12.28, 806, 571}},
+        {"office, borderless wished", {PaperFormat::a4, false, true, QString("cartolo-office")}, "cartolo-office",
+            {}, {}, false, false, {0, 0, kA4.width, kA4.height}},
+        {"596 x 843 matches A4", {PaperFormat::a4, false, false, QString("cartolo-near")}, "cartolo-near",
+            "596 x 843 pt", "W596H843", false, false, {10, kA4.height - 833, 576, 823}},
+        {"removed printer", {PaperFormat::a4, false, false, QString("cartolo-gone")}, "cartolo-photo", "A4", "A4",
+            false, true, {12, 12, kA4.width - 24, kA4.height - 24}},
+        {"no A5 on the photo printer", {PaperFormat::a5, false, false, {}}, "cartolo-photo", {}, {}, false, false,
+            {PS::kEstimatedMargin, PS::kEstimatedMargin, 419.52755905511816 - 2 * PS::kEstimatedMargin,
+                595.2755905511812 - 2 * PS::kEstimatedMargin}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintSetup setup = PS::makeSetup(c.settings);
+        EXPECT_EQ(setup.printerName, c.printer);
+        EXPECT_EQ(setup.paperName, c.paperName);
+        EXPECT_EQ(setup.printInfo.mediaName, c.mediaName);
+        EXPECT_EQ(setup.usesBorderlessPaper, c.usesBorderless);
+        EXPECT_EQ(setup.borderlessAvailable, c.borderlessAvailable);
+        EXPECT_NEAR(setup.printableRect.x, c.printable.x, kPpdPrecision);
+        EXPECT_NEAR(setup.printableRect.y, c.printable.y, kPpdPrecision);
+        EXPECT_NEAR(setup.printableRect.width, c.printable.width, kPpdPrecision);
+        EXPECT_NEAR(setup.printableRect.height, c.printable.height, kPpdPrecision);
+        EXPECT_EQ(setup.printInfo.landscape, c.settings.landscape);
+    }
+}
+
+TEST(CupsPrintersTest, NearSizeThatIsTooWideDoesNotMatch)
+{
+    const auto papers = CupsPrinters().papers("cartolo-near");
+    ASSERT_TRUE(papers);
+    ASSERT_EQ(ppdNames(*papers), (QStringList{"W598H842", "W596H843"}));
+    const auto candidates = PS::paperCandidates(*papers, kA4);
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates.front().ppdName, "W596H843");
+}
+
+TEST(CupsPrintersTest, RepeatedResolutionsAreEquivalent)
+{
+    const SheetSettings settings{PaperFormat::a4, true, false, QString("cartolo-office")};
+    const PrintSetup first = PS::makeSetup(settings);
+    const PrintSetup second = PS::makeSetup(settings);
+    EXPECT_TRUE(PS::isEquivalent(first, second));
+    EXPECT_FALSE(PS::isEquivalent(first, PS::makeSetup({PaperFormat::a4, true, false, {}})));
+}
