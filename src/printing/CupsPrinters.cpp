@@ -102,6 +102,7 @@ std::optional<std::vector<PrinterPaper>> CupsPrinters::papersFromPpd(const QStri
             .marginLeft = size.left,
             .marginBottom = size.bottom,
             .marginRight = size.width - size.right,
+            .landscapeClockwise = ppd->landscape < 0,
         });
     }
     ppdClose(ppd);

@@ -109,8 +109,10 @@ Rect imageableBounds(const PrinterPaper &paper, bool landscape)
     const double height = paper.size.height - paper.marginTop - paper.marginBottom;
     if (!landscape)
         return {paper.marginLeft, paper.marginBottom, width, height};
-    // Turned counter-clockwise: the page's left edge lies on the paper's
-    // bottom edge and the page's bottom edge on the paper's right edge.
+    // Counter-clockwise the page's left and bottom edges lie on the paper's
+    // bottom and right edges; clockwise on its top and left edges.
+    if (paper.landscapeClockwise)
+        return {paper.marginTop, paper.marginLeft, height, width};
     return {paper.marginBottom, paper.marginRight, height, width};
 }
 

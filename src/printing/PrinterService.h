@@ -26,6 +26,9 @@ struct PrinterPaper {
     QString localizedName; // display text; may be empty
     Size size;
     double marginTop = 0, marginLeft = 0, marginBottom = 0, marginRight = 0;
+    // The printer turns landscape pages clockwise onto the paper (PPD
+    // LandscapeOrientation Minus90); most turn them counter-clockwise.
+    bool landscapeClockwise = false;
 
     bool operator==(const PrinterPaper &) const = default;
 };
@@ -87,8 +90,8 @@ bool apply(const PrinterPaper &paper, bool landscape, PrintJobSettings &printInf
 
 // The printable part of the page in the page's own orientation, in points
 // with y up from its bottom-left corner, as the print system reports it. A
-// landscape page lies on the paper turned a quarter turn counter-clockwise
-// (the CUPS convention), so its left margin is the paper's bottom one.
+// landscape page lies on the paper turned a quarter turn, counter-clockwise
+// unless the paper says otherwise, as CUPS turns it.
 Rect imageableBounds(const PrinterPaper &paper, bool landscape);
 // Those bounds in sheet coordinates (y down), clipped to the sheet.
 Rect sheetRectFromImageableBounds(const Rect &bounds, Size sheetSize);

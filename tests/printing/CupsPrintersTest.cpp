@@ -67,6 +67,10 @@ TEST(CupsPrintersTest, ReadsEachPaperOfThePpd)
     EXPECT_NEAR(a4.marginLeft, 12.28, kPpdPrecision);
     EXPECT_NEAR(a4.marginBottom, 18, kPpdPrecision);
     EXPECT_NEAR(a4.marginRight, 12, kPpdPrecision);
+    EXPECT_FALSE(a4.landscapeClockwise);
+    const auto near = printers.papers("cartolo-near");
+    ASSERT_TRUE(near && !near->empty());
+    EXPECT_TRUE(near->front().landscapeClockwise);
 
     EXPECT_EQ(printers.papers("cartolo-gone"), std::nullopt);
 }

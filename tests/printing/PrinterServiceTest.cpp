@@ -162,12 +162,18 @@ TEST(PrinterServiceTest, ChoiceWithAndWithoutTheBorderlessWish)
 TEST(PrinterServiceTest, ImageableBoundsInSheetCoordinates)
 {
     // Portrait paper margins: top 17.89, left 12.28, bottom 18, right 12.
-    const PrinterPaper office{"A4", "A4", {595.28, 841.89}, 17.89, 12.28, 18, 12};
+    const PrinterPaper office{"A4", "A4", {595.28, 841.89}, 17.89, 12.28, 18, 12, false};
     const Size landscape = kA4.transposed();
 
     const Rect landscapeBounds = PS::imageableBounds(office, true);
     expectRectNear(landscapeBounds, {18, 12, 806, 571});
     expectRectNear(PS::sheetRectFromImageableBounds(landscapeBounds, landscape), {18, 12.28, 806, 571});
+
+    PrinterPaper clockwise = office;
+    clockwise.landscapeClockwise = true;
+    const Rect clockwiseBounds = PS::imageableBounds(clockwise, true);
+    expectRectNear(clockwiseBounds, {17.89, 12.28, 806, 571});
+    expectRectNear(PS::sheetRectFromImageableBounds(clockwiseBounds, landscape), {17.89, 12, 806, 571});
 
     const Rect portraitBounds = PS::imageableBounds(office, false);
     expectRectNear(portraitBounds, {12.28, 18, 571, 806});
