@@ -1,0 +1,118 @@
+// `cartolo info [--json] FILE...`: what loading each file gives, source by source.
+
+#include "app/cli/Commands.h"
+
+#include "document/Units.h"
+#include "sources/ItemSources.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QtConcurrent/QtConcurrent>
+
+#include <cmath>
+#include <optional>
+
+namespace cartolo::cli {
+
+namespace {
+
+QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
+QString jsonString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString jsonPair(std::optional<Size> size)
+{
+    return size ? QStringLiteral("[%1, %2]").arg(number(size->width), number(size->height)) : QStringLiteral("null");
+}
+
+std::optional<Size> bitmapSize(const BitmapPtr &bitmap)
+{
+    if (!bitmap)
+        return std::nullopt;
+    return Size{double(bitmap->width()), double(bitmap->height())};
+}
+
+// Keys in the order a reader expects them; QJsonObject would sort them.
+QString jsonLine(const ItemSource &source)
+{
+    return QStringLiteral("{\"name\": %1, \"kind\": \"%2\", \"naturalSize\": %3, \"pixelSize\": %4, \"dpi\": %5, "
+                          "\"preview\": %6, \"thumbnail\": %7}")
+        .arg(jsonString(source.name), source.isPdfPage() ? QStringLiteral("pdf") : QStringLiteral("image"),
+             jsonPair(source.naturalSize), jsonPair(source.pixelSize),
+             source.dpi ? number(*source.dpi) : QStringLiteral("null"), jsonPair(bitmapSize(source.preview)),
+             jsonPair(bitmapSize(source.thumbnail)));
+}
+
+// Up to two decimals, in the user's locale.
+QString points(double value)
+{
+    return QLocale().toString(std::round(value * 100) / 100, 'f', QLocale::FloatingPointShortest);
+}
+
+QString textBlock(const ItemSource &source)
+{
+    const Size size = source.naturalSize;
+    QString text = source.name + QLatin1Char('\n');
+    text += QCoreApplication::translate("cartolo info", "  kind: %1\n")
+                .arg(source.isPdfPage() ? QCoreApplication::translate("cartolo info", "PDF page")
+                                        : QCoreApplication::translate("cartolo info", "image"));
+    text += QCoreApplication::translate("cartolo info", "  size: %1 × %2 pt (%3 × %4 mm)\n")
+                .arg(points(size.width), points(size.height), Units::format(size.width / kPointsPerMM),
+                     Units::format(size.height / kPointsPerMM));
+    if (source.pixelSize && source.dpi) {
+        text += QCoreApplication::translate("cartolo info", "  pixels: %1 × %2 at %3 dpi\n")
+                    .arg(number(source.pixelSize->width), number(source.pixelSize->height), points(*source.dpi));
+    }
+    return text;
+}
+
+} // namespace
+
+int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    bool json = false;
+    QStringList files;
+    bool optionsEnded = false;
+    for (const QString &arg : args) {
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == QLatin1String("--json")) {
+            json = true;
+        } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            err << QCoreApplication::translate("cartolo info", "cartolo info: unknown option %1").arg(arg) << '\n';
+            return UsageError;
+        } else {
+            files << arg;
+        }
+    }
+    if (files.isEmpty()) {
+        err << QCoreApplication::translate("cartolo info", "Usage: cartolo info [--json] FILE...") << '\n';
+        return UsageError;
+    }
+
+    // Loaded on all cores, as an import does; printed in the order given.
+    const QList<std::vector<ItemSourcePtr>> loaded = QtConcurrent::blockingMapped(files, ItemSources::load);
+    int status = Ok;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (loaded[i].empty()) {
+            err << QCoreApplication::translate("cartolo info", "cartolo info: %1: no picture or PDF page could be read")
+                       .arg(files[i])
+                << '\n';
+            err.flush();
+            status = Failed;
+            continue;
+        }
+        for (const ItemSourcePtr &source : loaded[i])
+            out << (json ? jsonLine(*source) + QLatin1Char('\n') : textBlock(*source));
+        out.flush();
+    }
+    return status;
+}
+
+} // namespace cartolo::cli

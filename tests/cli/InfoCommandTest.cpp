@@ -1,0 +1,134 @@
+// Runs the real `cartolo` binary, as a user or a script would.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome cartolo(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(CARTOLO_BINARY), args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString data(const char *name) { return QStringLiteral(SOURCES_DATA "/") + QLatin1String(name); }
+
+QJsonValue pair(double a, double b) { return QJsonArray{a, b}; }
+
+// Equal, numbers within 1e-9: poppler reads 595.28 as 595.2800000000001.
+bool near(const QJsonValue &a, const QJsonValue &b)
+{
+    if (a.isDouble() && b.isDouble())
+        return std::abs(a.toDouble() - b.toDouble()) < 1e-9;
+    if (a.isArray() && b.isArray()) {
+        const QJsonArray x = a.toArray(), y = b.toArray();
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (!near(x[i], y[i]))
+                return false;
+        return true;
+    }
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject x = a.toObject(), y = b.toObject();
+        if (x.keys() != y.keys())
+            return false;
+        for (const QString &key : x.keys())
+            if (!near(x[key], y[key]))
+                return false;
+        return true;
+    }
+    return a == b;
+}
+
+} // namespace
+
+TEST(InfoCommand, JsonLinesDescribeEverySourceInOrder)
+{
+    const Outcome run = cartolo({QStringLiteral("info"), QStringLiteral("--json"), data("photo-orientation6-300dpi.jpg"),
+                             data("res-exif-y150.jpg"), data("rotated-90.pdf"), data("cropped.pdf"),
+                             data("owner-only.pdf"), data("report.pdf")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    const QJsonValue null;
+    const QJsonObject expected[] = {
+        {{"name", "photo-orientation6-300dpi.jpg"}, {"kind", "image"}, {"naturalSize", pair(720, 960)},
+         {"pixelSize", pair(3000, 4000)}, {"dpi", 300}, {"preview", pair(1536, 2048)}, {"thumbnail", pair(150, 200)}},
+        {{"name", "res-exif-y150.jpg"}, {"kind", "image"}, {"naturalSize", pair(40, 14.4)},
+         {"pixelSize", pair(40, 30)}, {"dpi", 72}, {"preview", pair(40, 30)}, {"thumbnail", pair(40, 30)}},
+        {{"name", "rotated-90.pdf"}, {"kind", "pdf"}, {"naturalSize", pair(100, 200)}, {"pixelSize", null},
+         {"dpi", null}, {"preview", pair(400, 800)}, {"thumbnail", pair(100, 200)}},
+        {{"name", "cropped.pdf"}, {"kind", "pdf"}, {"naturalSize", pair(100, 50)}, {"pixelSize", null},
+         {"dpi", null}, {"preview", pair(400, 200)}, {"thumbnail", pair(200, 100)}},
+        {{"name", "owner-only.pdf"}, {"kind", "pdf"}, {"naturalSize", pair(595.28, 841.89)}, {"pixelSize", null},
+         {"dpi", null}, {"preview", pair(1414, 2000)}, {"thumbnail", pair(141, 200)}},
+    };
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8);
+    for (int i = 0; i < 5; ++i) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(lines[i].toUtf8(), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i].toStdString();
+        EXPECT_TRUE(near(doc.object(), expected[i])) << lines[i].toStdString();
+    }
+    for (int page = 1; page <= 3; ++page) {
+        const QJsonObject object = QJsonDocument::fromJson(lines[4 + page].toUtf8()).object();
+        EXPECT_EQ(object.value(QStringLiteral("name")).toString(),
+                  QStringLiteral("report.pdf — page %1").arg(page));
+    }
+}
+
+TEST(InfoCommand, FilesThatGiveNothingAreReportedAndFailTheRun)
+{
+    const Outcome run = cartolo({QStringLiteral("info"), data("locked.pdf"), data("flyer.pdf"), data("photo.pdf"),
+                             data("huge-header.png")});
+    EXPECT_EQ(run.status, 1);
+    const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String("locked.pdf")));
+    EXPECT_TRUE(errors[1].contains(QLatin1String("photo.pdf")));
+    EXPECT_TRUE(errors[2].contains(QLatin1String("huge-header.png")));
+    // the readable file is still shown, in the text form
+    EXPECT_EQ(run.out, QStringLiteral("flyer.pdf\n  kind: PDF page\n  size: 595.28 × 841.89 pt (210 × 297 mm)\n"));
+}
+
+TEST(InfoCommand, HelpVersionAndMistakes)
+{
+    struct Case {
+        QStringList args;
+        int status;
+        const char *inOut;
+        const char *inErr;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, "info [--json] FILE...", ""},
+        {{}, 0, "Usage: cartolo", ""},
+        {{QStringLiteral("--version")}, 0, "cartolo " CARTOLO_VERSION, ""},
+        {{QStringLiteral("frobnicate")}, 2, "", "unknown command frobnicate"},
+        {{QStringLiteral("info")}, 2, "", "Usage: cartolo info"},
+        {{QStringLiteral("info"), QStringLiteral("--xml"), data("flyer.pdf")}, 2, "", "unknown option --xml"},
+    };
+    for (const Case &c : cases) {
+        const Outcome run = cartolo(c.args);
+        const std::string label = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.status, c.status) << label;
+        EXPECT_TRUE(run.out.contains(QLatin1String(c.inOut))) << label << ": " << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.inErr))) << label << ": " << run.err.toStdString();
+    }
+}
