@@ -379,9 +379,16 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
     if (ec)
         return failure(std::string("cannot create ") + sealFile.parent_path().string() + ": " + ec.message());
 
+    const fs::path temporary = sealFile.string() + ".new";
+    ::unlink(temporary.c_str()); // a leftover would be listed, then vanish
+
     auto entries = walk(bundle);
     if (!entries)
         return Result<Sealed>::failure(entries.error());
+    const std::string_view sealFolder = sealPath.substr(0, sealPath.rfind('/'));
+    const auto folder = std::find_if(entries->begin(), entries->end(), [&](const Entry &e) { return e.path == sealFolder; });
+    if (folder == entries->end() || folder->type != Entry::folder)
+        return failure(sealFile.parent_path().string() + " is not a folder");
     if (const Entry *e = escapingLink(*entries))
         return failure(e->path + " is a link that leads outside the bundle");
     auto info = bundleInfo(bundle, *entries);
@@ -400,7 +407,6 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
     text.append("signature ").append(Base64::encode(*signature)).append("\n");
 
     // Write beside the seal and rename, so a failure leaves no half seal.
-    const fs::path temporary = sealFile.string() + ".new";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return failure(temporary.string() + ": " + std::generic_category().message(errno));

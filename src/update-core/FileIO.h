@@ -15,8 +15,8 @@ struct FileDigest {
     std::int64_t size = 0; // bytes actually read
 };
 
-// Streams the file in 1 MiB blocks. With noFollow a symbolic link in the
-// last component is refused instead of followed.
+// Streams the file in 1 MiB blocks. With noFollow the file must be a plain
+// file itself: a link in the last component, a pipe or a device is refused.
 Result<FileDigest> digestFile(const std::filesystem::path &file, bool noFollow = false);
 
 // The whole file, failing beyond maxBytes.

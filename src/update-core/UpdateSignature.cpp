@@ -6,6 +6,7 @@
 #include <unicode/ucasemap.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,9 +29,15 @@ Result<FileDigest> digestFile(const std::filesystem::path &file, bool noFollow)
     const auto failure = [&](int error) {
         return Result<FileDigest>::failure(file.string() + ": " + std::generic_category().message(error));
     };
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
+    // O_NONBLOCK: a pipe swapped in for a listed file must not hang the walk.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW | O_NONBLOCK : 0));
     if (fd < 0)
         return failure(errno);
+    struct stat st;
+    if (noFollow && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return Result<FileDigest>::failure(file.string() + ": not a plain file");
+    }
 
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);

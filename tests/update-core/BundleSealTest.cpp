@@ -95,6 +95,13 @@ std::function<void(std::string &)> adding(std::vector<std::string> lines)
     };
 }
 
+// One row of a table: what is done to a fresh bundle, and the error it must give.
+struct BundleCase {
+    const char *name;
+    std::function<void(const Bundle &)> change;
+    const char *error;
+};
+
 } // namespace
 
 TEST(BundleSeal, SealThenVerify)
@@ -117,19 +124,17 @@ TEST(BundleSeal, SealThenVerify)
     ASSERT_TRUE(verified) << verified.error();
     EXPECT_EQ(verified->build, "42");
 
-    // Sealing again replaces the seal and still verifies.
+    // Sealing again replaces the seal and still verifies, even after a
+    // sealing that died half-way.
     write(b / "Contents/Resources/new.txt", "n");
+    write(b / "Contents/_CodeSignature/CodeResources.new", "half");
     ASSERT_TRUE(BundleSeal::seal(b.root, key));
     EXPECT_TRUE(BundleSeal::verifySeal(b.root, *UpdateSignature::publicKey(key)));
 }
 
 TEST(BundleSeal, TamperingFails)
 {
-    const struct {
-        const char *name;
-        std::function<void(const Bundle &)> tamper;
-        const char *error;
-    } rows[] = {
+    const BundleCase rows[] = {
         {"a changed byte",
          [](const Bundle &b) {
              std::string s = read(b / "Contents/bin/cartolo");
@@ -228,7 +233,7 @@ TEST(BundleSeal, TamperingFails)
         Bundle b;
         ASSERT_TRUE(BundleSeal::seal(b.root, key));
         ASSERT_TRUE(BundleSeal::verifySeal(b.root, publicKey));
-        row.tamper(b);
+        row.change(b);
         const auto result = BundleSeal::verifySeal(b.root, publicKey);
         ASSERT_FALSE(result);
         EXPECT_NE(result.error().find(row.error), std::string::npos) << result.error();
@@ -247,11 +252,7 @@ TEST(BundleSeal, WrongKeyFails)
 
 TEST(BundleSeal, RefusesToSealWhatCannotVerify)
 {
-    const struct {
-        const char *name;
-        std::function<void(const Bundle &)> prepare;
-        const char *error;
-    } rows[] = {
+    const BundleCase rows[] = {
         {"a link outside", [](const Bundle &b) { fs::create_symlink("/etc/passwd", b / "Contents/passwd"); },
          "Contents/passwd is a link that leads outside"},
         {"a link up and out", [](const Bundle &b) { fs::create_symlink("../../../x", b / "Contents/lib/x"); },
@@ -274,6 +275,9 @@ TEST(BundleSeal, RefusesToSealWhatCannotVerify)
          "CFBundleIdentifier is \"org.example.App\""},
         {"a build that is not decimal", [](const Bundle &b) { write(b / "Contents/Info.plist", plist("org.cartolo.Cartolo", "042")); },
          "CFBundleVersion \"042\" is not a decimal"},
+        {"the seal folder a link",
+         [](const Bundle &b) { fs::create_directory_symlink("Resources", b / "Contents/_CodeSignature"); },
+         "_CodeSignature is not a folder"},
         {"no Info.plist", [](const Bundle &b) { fs::remove(b / "Contents/Info.plist"); }, "no Contents/Info.plist"},
         {"Info.plist a link",
          [](const Bundle &b) {
@@ -287,7 +291,7 @@ TEST(BundleSeal, RefusesToSealWhatCannotVerify)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         Bundle b;
-        row.prepare(b);
+        row.change(b);
         const auto result = BundleSeal::seal(b.root, key);
         ASSERT_FALSE(result);
         EXPECT_NE(result.error().find(row.error), std::string::npos) << result.error();

@@ -104,6 +104,9 @@ TEST(UpdateSignature, MessageIsTheEightLinesByteForByte)
     EXPECT_NE(withNotes.find("\n-7\n0\n"), std::string::npos);
     EXPECT_EQ(withNotes.substr(withNotes.rfind('\n') + 1), sha256Of("héllo\nworld"));
     EXPECT_NE(withNotes.back(), '\n');
+
+    m.sha256 = "ÄB\u0130"; // lower-cased by Unicode rules, not byte by byte
+    EXPECT_NE(UpdateSignature::message(m).find("\näbi\u0307\n"), std::string::npos);
 }
 
 TEST(UpdateSignature, SignThenVerifyAndEveryFieldIsCovered)

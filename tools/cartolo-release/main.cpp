@@ -244,13 +244,26 @@ int manifest(const Arguments &args)
     return 0;
 }
 
+// The public key of a verify command that takes --public-key and one
+// argument; on a fault, status is the exit status.
+std::optional<Bytes> verifyArguments(const Arguments &args, const std::string &needs, int &status)
+{
+    if (!args.options.count("--public-key") || args.positional.size() != 1) {
+        status = usageError(needs);
+        return std::nullopt;
+    }
+    auto publicKey = parsePublicKey(args.options.at("--public-key"));
+    if (!publicKey)
+        status = fail("--public-key: not a public key (32 bytes in Base64)");
+    return publicKey;
+}
+
 int verifyManifest(const Arguments &args)
 {
-    if (!args.options.count("--public-key") || args.positional.size() != 1)
-        return usageError("verify-manifest needs --public-key BASE64 and one manifest file");
-    const auto publicKey = parsePublicKey(args.options.at("--public-key"));
+    int status = 0;
+    const auto publicKey = verifyArguments(args, "verify-manifest needs --public-key BASE64 and one manifest file", status);
     if (!publicKey)
-        return fail("--public-key: not a public key (32 bytes in Base64)");
+        return status;
     const std::string &file = args.positional.front();
     const auto text = detail::readFile(file, 1 << 20);
     if (!text)
@@ -282,11 +295,10 @@ int seal(const Arguments &args)
 
 int verifySeal(const Arguments &args)
 {
-    if (!args.options.count("--public-key") || args.positional.size() != 1)
-        return usageError("verify-seal needs --public-key BASE64 and one bundle");
-    const auto publicKey = parsePublicKey(args.options.at("--public-key"));
+    int status = 0;
+    const auto publicKey = verifyArguments(args, "verify-seal needs --public-key BASE64 and one bundle", status);
     if (!publicKey)
-        return fail("--public-key: not a public key (32 bytes in Base64)");
+        return status;
     const auto sealed = BundleSeal::verifySeal(args.positional.front(), *publicKey);
     if (!sealed)
         return fail(sealed.error());
