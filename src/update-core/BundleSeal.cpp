@@ -340,7 +340,7 @@ std::string difference(const Entry &sealed, const Entry &found)
     if (sealed.mode != found.mode)
         return "has mode " + octal(found.mode) + ", sealed with " + octal(sealed.mode);
     if (sealed.target != found.target)
-        return "leads to " + found.target + ", sealed leading to " + sealed.target;
+        return "leads to " + escaped(found.target) + ", sealed leading to " + escaped(sealed.target);
     return "has changed content";
 }
 
@@ -390,7 +390,7 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
     if (folder == entries->end() || folder->type != Entry::folder)
         return failure(sealFile.parent_path().string() + " is not a folder");
     if (const Entry *e = escapingLink(*entries))
-        return failure(e->path + " is a link that leads outside the bundle");
+        return failure(escaped(e->path) + " is a link that leads outside the bundle");
     auto info = bundleInfo(bundle, *entries);
     if (!info)
         return info;
@@ -457,7 +457,7 @@ Result<Sealed> verifySeal(const fs::path &bundle, ByteView publicKey)
     if (listing->identifier != UpdateSignature::bundleID)
         return failure("the seal is for \"" + listing->identifier + "\"");
     if (const Entry *e = escapingLink(listing->entries))
-        return failure(e->path + " is a link that leads outside the bundle");
+        return failure(escaped(e->path) + " is a link that leads outside the bundle");
 
     auto found = walk(bundle);
     if (!found)
@@ -466,11 +466,11 @@ Result<Sealed> verifySeal(const fs::path &bundle, ByteView publicKey)
     size_t i = 0, j = 0;
     while (i < sealed.size() || j < found->size()) {
         if (j == found->size() || (i < sealed.size() && sealed[i].path < (*found)[j].path))
-            return failure(sealed[i].path + " is sealed but missing");
+            return failure(escaped(sealed[i].path) + " is sealed but missing");
         if (i == sealed.size() || (*found)[j].path < sealed[i].path)
-            return failure((*found)[j].path + " is not listed in the seal");
+            return failure(escaped((*found)[j].path) + " is not listed in the seal");
         if (!(sealed[i] == (*found)[j]))
-            return failure(sealed[i].path + " " + difference(sealed[i], (*found)[j]));
+            return failure(escaped(sealed[i].path) + " " + difference(sealed[i], (*found)[j]));
         ++i;
         ++j;
     }

@@ -26,6 +26,7 @@
 // the "signature" line. Paths and link targets are written with every byte
 // outside printable ASCII, and "%", as %XX (upper-case hex). Modes are the
 // permission bits in octal. Exactly one rendering is valid for a given tree.
+// Errors show paths in the same escaped form.
 namespace cartolo::BundleSeal {
 
 inline constexpr std::string_view sealPath = "Contents/_CodeSignature/CodeResources";

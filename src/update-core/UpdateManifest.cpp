@@ -48,9 +48,7 @@ bool readInt64(const Json &object, const char *key, std::int64_t &out, std::stri
     return false;
 }
 
-} // namespace
-
-Result<UpdateManifest> UpdateManifest::fromJson(std::string_view json)
+Result<UpdateManifest> decode(std::string_view json)
 {
     const Json document = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded())
@@ -72,6 +70,19 @@ Result<UpdateManifest> UpdateManifest::fromJson(std::string_view json)
         m.notes = it->get_ref<const std::string &>();
     }
     return m;
+}
+
+} // namespace
+
+Result<UpdateManifest> UpdateManifest::fromJson(std::string_view json)
+{
+    // The parser reports syntax errors as a discarded value; anything else it
+    // might throw (out of memory) must not leave the library either.
+    try {
+        return decode(json);
+    } catch (const std::exception &e) {
+        return Result<UpdateManifest>::failure(std::string("cannot decode: ") + e.what());
+    }
 }
 
 std::string UpdateManifest::toJson(int indent) const

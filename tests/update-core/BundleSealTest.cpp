@@ -146,6 +146,8 @@ TEST(BundleSeal, TamperingFails)
          "Contents/Info.plist has changed content"},
         {"an added file", [](const Bundle &b) { write(b / "Contents/Resources/payload.sh", "x"); },
          "Contents/Resources/payload.sh is not listed"},
+        {"an added file with a line feed in its name", [](const Bundle &b) { write(b / "Contents/bad\nname", "x"); },
+         "Contents/bad%0Aname is not listed"},
         {"a file added to the seal folder", [](const Bundle &b) { write(b / "Contents/_CodeSignature/extra", "x"); },
          "Contents/_CodeSignature/extra is not listed"},
         {"an added link", [](const Bundle &b) { fs::create_symlink("cartolo", b / "Contents/bin/alias"); },

@@ -107,7 +107,8 @@ std::optional<Bytes> parsePublicKey(const std::string &text)
     return bytes;
 }
 
-// "--name value" options and positional arguments, each option at most once.
+// "--name value" options and positional arguments, each option at most once;
+// after "--" everything is positional.
 struct Arguments {
     std::map<std::string, std::string> options;
     std::vector<std::string> positional;
@@ -117,9 +118,14 @@ struct Arguments {
 Arguments parse(int argc, char **argv, int first, const std::vector<std::string> &known)
 {
     Arguments args;
+    bool optionsEnded = false;
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--", 0) != 0 || arg == "--") {
+        if (arg == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.rfind("--", 0) != 0) {
             args.positional.push_back(arg);
             continue;
         }
