@@ -1,0 +1,137 @@
+#include "FullImageCache.h"
+
+#include "sources/ItemSources.h"
+
+#include <QFile>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace cartolo {
+
+namespace {
+
+// A surface over a shared bitmap's pixels: cairo may hang snapshots and
+// user data on a surface it draws from, and the bitmap's own surface can be
+// in use on another thread (the canvas shows the same previews).
+cairo_surface_t *privateView(const Bitmap &bitmap)
+{
+    return cairo_image_surface_create_for_data(const_cast<unsigned char *>(bitmap.data()), CAIRO_FORMAT_ARGB32,
+                                               bitmap.width(), bitmap.height(), bitmap.stride());
+}
+
+} // namespace
+
+FullImageCache::FullImageCache(Mode mode)
+    : m_mode(mode)
+{
+}
+
+FullImageCache::~FullImageCache()
+{
+    beginPage();
+    for (const Entry &entry : std::as_const(m_document))
+        cairo_surface_destroy(entry.image.surface);
+}
+
+void FullImageCache::beginPage()
+{
+    for (const Entry &entry : std::as_const(m_page))
+        cairo_surface_destroy(entry.image.surface);
+    m_page.clear();
+}
+
+cairo_matrix_t FullImageCache::exifOrientation(int orientation, Size stored)
+{
+    const double w = stored.width;
+    const double h = stored.height;
+    cairo_matrix_t m;
+    // x' = xx·u + xy·v + x0, y' = yx·u + yy·v + y0 from stored (u, v) to displayed (x', y').
+    switch (orientation) {
+    case 2: cairo_matrix_init(&m, -1, 0, 0, 1, w, 0); break;   // mirrored
+    case 3: cairo_matrix_init(&m, -1, 0, 0, -1, w, h); break;  // half turn
+    case 4: cairo_matrix_init(&m, 1, 0, 0, -1, 0, h); break;   // flipped
+    case 5: cairo_matrix_init(&m, 0, 1, 1, 0, 0, 0); break;    // transposed
+    case 6: cairo_matrix_init(&m, 0, 1, -1, 0, h, 0); break;   // quarter turn clockwise
+    case 7: cairo_matrix_init(&m, 0, -1, -1, 0, h, w); break;  // transversed
+    case 8: cairo_matrix_init(&m, 0, -1, 1, 0, 0, w); break;   // quarter turn counter-clockwise
+    default: cairo_matrix_init_identity(&m); break;
+    }
+    return m;
+}
+
+std::optional<FullImageCache::Entry> FullImageCache::passThrough(const ItemSource &source) const
+{
+    const auto *image = std::get_if<ItemSource::Image>(&source.content);
+    if (!image || !image->path || image->embedded)
+        return std::nullopt;
+    const std::optional<ItemSources::JpegInfo> info = ItemSources::jpegInfo(*image->path);
+    // CMYK and YCCK data would need their inversion conventions guessed: decode those.
+    if (!info || (info->components != 1 && info->components != 3) || info->width <= 0 || info->height <= 0)
+        return std::nullopt;
+
+    QFile file(*image->path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (size <= 0)
+        return std::nullopt;
+    auto *bytes = static_cast<unsigned char *>(std::malloc(size_t(size)));
+    if (!bytes || file.read(reinterpret_cast<char *>(bytes), size) != size) {
+        std::free(bytes);
+        return std::nullopt;
+    }
+
+    // Never painted: the pages are untouched zero memory, and cairo writes
+    // the attached bytes instead of these pixels when the sizes match.
+    // cairo takes the colour space from the JPEG data, whatever the format.
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, info->width, info->height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
+        || cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, bytes, (unsigned long)size, std::free,
+                                       bytes)
+            != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        std::free(bytes);
+        return std::nullopt;
+    }
+
+    const Size stored{double(info->width), double(info->height)};
+    const bool turned = info->orientation >= 5 && info->orientation <= 8;
+    Entry entry;
+    entry.image = {surface, exifOrientation(info->orientation, stored), turned ? stored.transposed() : stored};
+    entry.passThrough = true;
+    return entry;
+}
+
+const FullImageCache::Image *FullImageCache::image(const ItemSourcePtr &source)
+{
+    if (!source || source->isPdfPage())
+        return nullptr;
+    const ItemSource *key = source.get();
+    if (auto it = m_document.constFind(key); it != m_document.constEnd())
+        return &it->image;
+    if (auto it = m_page.constFind(key); it != m_page.constEnd())
+        return &it->image;
+
+    if (m_mode == Mode::passThroughJpeg && !m_decodedOnly.contains(key)) {
+        if (std::optional<Entry> entry = passThrough(*source)) {
+            m_keep.push_back(source);
+            return &m_document.insert(key, *entry)->image;
+        }
+        m_decodedOnly.insert(key);
+        m_keep.push_back(source);
+    }
+
+    ++m_decodes;
+    BitmapPtr bitmap = ItemSources::makeFullImage(*source);
+    if (!bitmap)
+        return nullptr; // not kept: the next item of this source tries again
+    Entry entry;
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    entry.image = {privateView(*bitmap), identity, {double(bitmap->width()), double(bitmap->height())}};
+    entry.bitmap = std::move(bitmap);
+    return &m_page.insert(key, entry)->image;
+}
+
+} // namespace cartolo

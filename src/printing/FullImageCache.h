@@ -1,0 +1,71 @@
+#pragma once
+
+// Full-resolution pictures of image items while one output document is drawn.
+//
+// Decoded bitmaps are held for the current page only (beginPage drops them),
+// so each source is decoded at most once per page and never more than one
+// page's full images are in memory. With JPEG pass-through (PDF targets), a
+// source whose file is a grey or RGB JPEG is not decoded at all: its surface
+// has the stored pixel size, no painted pixels and the file's bytes attached,
+// and cairo embeds those bytes once per document. Such surfaces must outlive
+// the PDF surface's finish, or cairo would copy their (untouched) buffers, so
+// the cache keeps them for its whole life.
+
+#include "document/ItemSource.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <cairo.h>
+
+namespace cartolo {
+
+class FullImageCache {
+public:
+    // What to draw for an image item: `surface` mapped through `orientation`
+    // covers (0, 0, size) upright, as the source is displayed.
+    struct Image {
+        cairo_surface_t *surface = nullptr; // owned by the cache
+        cairo_matrix_t orientation;
+        Size size; // pixels, as displayed
+    };
+
+    enum class Mode { decode, passThroughJpeg };
+
+    explicit FullImageCache(Mode mode);
+    ~FullImageCache();
+    FullImageCache(const FullImageCache &) = delete;
+    FullImageCache &operator=(const FullImageCache &) = delete;
+
+    void beginPage();
+    // Null for PDF pages and when no full image can be had.
+    const Image *image(const ItemSourcePtr &source);
+
+    // How many times a bitmap was decoded; pass-through JPEGs do not count.
+    int decodeCount() const { return m_decodes; }
+
+    // Maps a stored picture of `stored` pixels, EXIF orientation 1..8, onto
+    // its displayed form; other values leave it as stored.
+    static cairo_matrix_t exifOrientation(int orientation, Size stored);
+
+private:
+    struct Entry {
+        Image image;
+        BitmapPtr bitmap; // keeps a decoded surface alive
+        bool passThrough = false;
+    };
+    std::optional<Entry> passThrough(const ItemSource &source) const;
+
+    Mode m_mode;
+    int m_decodes = 0;
+    QHash<const ItemSource *, Entry> m_page;
+    QHash<const ItemSource *, Entry> m_document;
+    QSet<const ItemSource *> m_decodedOnly;
+    std::vector<ItemSourcePtr> m_keep; // the keys stay valid while the cache lives
+};
+
+} // namespace cartolo

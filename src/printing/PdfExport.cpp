@@ -1,0 +1,82 @@
+#include "PdfExport.h"
+
+#include "printing/FullImageCache.h"
+#include "printing/SheetRenderer.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace cartolo {
+
+namespace {
+
+cairo_status_t writeToDevice(void *closure, const unsigned char *data, unsigned int length)
+{
+    auto *device = static_cast<QIODevice *>(closure);
+    return device->write(reinterpret_cast<const char *>(data), length) == qint64(length)
+        ? CAIRO_STATUS_SUCCESS
+        : CAIRO_STATUS_WRITE_ERROR;
+}
+
+} // namespace
+
+std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
+{
+    const Size size = job.sheetSize;
+    if (!(size.width > 0) || !(size.height > 0))
+        return QCoreApplication::translate("PdfExport", "The sheet has no size.");
+    if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
+        return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
+
+    cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writeToDevice, &device, size.width, size.height);
+    cairo_t *cr = cairo_create(pdf);
+    {
+        // Lives past the finish below: cairo would copy the buffers of
+        // pass-through images destroyed before it.
+        FullImageCache images(FullImageCache::Mode::passThroughJpeg);
+        for (const Sheet &sheet : job.pages) {
+            if (sheet.items.empty())
+                continue; // an empty sheet is no page
+            images.beginPage();
+            cairo_save(cr);
+            if (job.cropMarks)
+                SheetRenderer::drawCropMarks(cr, sheet.items);
+            SheetRenderer::drawItems(cr, sheet.items, SheetRenderer::RenderQuality::full, &images);
+            cairo_restore(cr);
+            cairo_show_page(cr);
+            // Once the output failed, cairo leaks what it is still asked to draw.
+            if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
+                break;
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(pdf);
+    }
+    const cairo_status_t status = cairo_surface_status(pdf);
+    cairo_surface_destroy(pdf);
+    if (status == CAIRO_STATUS_SUCCESS)
+        return std::nullopt;
+    if (status == CAIRO_STATUS_WRITE_ERROR && !device.errorString().isEmpty())
+        return device.errorString();
+    return QString::fromUtf8(cairo_status_to_string(status));
+}
+
+std::optional<QString> writePDF(const OutputJob &job, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (std::optional<QString> error = writePDF(job, file)) {
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace cartolo

@@ -1,0 +1,278 @@
+#include "printing/PdfExport.h"
+
+#include "PdfProbe.h"
+#include "PrintingFixtures.h"
+
+#include "sources/PdfDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace cartolo {
+namespace {
+
+using namespace test;
+
+const Size kQuadrants{64, 48};
+
+struct Exported {
+    std::optional<QString> error;
+    QByteArray bytes;
+};
+
+Exported exportJob(const OutputJob &job)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    Exported result{writePDF(job, path), {}};
+    result.bytes = readFile(path);
+    return result;
+}
+
+OutputJob jobOf(std::vector<Sheet> pages, Size sheetSize, bool cropMarks = false)
+{
+    return {std::move(pages), sheetSize, cropMarks, QStringLiteral("Test")};
+}
+
+TEST(PdfExport, OnePagePerNonEmptySheetWithTheSheetSizeAsMediaBox)
+{
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), kQuadrants);
+    struct Case {
+        const char *name;
+        Size sheetSize;
+        std::vector<int> itemsPerSheet;
+        int pages;
+    };
+    const Case cases[] = {
+        {"10x15 landscape", {432, 288}, {1}, 1},
+        {"A4 with an empty sheet between", {595.2755905511812, 841.8897637795277}, {1, 0, 2}, 2},
+        {"A3 plus, three sheets", {932.5984251968504, 1369.1338582677165}, {3, 1, 1}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Sheet> sheets;
+        for (int count : c.itemsPerSheet) {
+            std::vector<PlacedItem> items;
+            for (int i = 0; i < count; ++i)
+                items.push_back(itemAt(photo, {100.0 + 30 * i, 100}, 64));
+            sheets.push_back(sheetOf(items));
+        }
+        const Exported out = exportJob(jobOf(sheets, c.sheetSize));
+        ASSERT_FALSE(out.error) << out.error->toStdString();
+        const PdfProbe pdf(out.bytes);
+        ASSERT_TRUE(pdf.isValid());
+        ASSERT_EQ(pdf.pageCount(), c.pages);
+        for (int page = 0; page < c.pages; ++page) {
+            EXPECT_NEAR(pdf.pageSize(page).width, c.sheetSize.width, 0.01);
+            EXPECT_NEAR(pdf.pageSize(page).height, c.sheetSize.height, 0.01);
+        }
+    }
+}
+
+TEST(PdfExport, GreyAndRgbJpegsAreEmbeddedUnchangedOncePerDocument)
+{
+    const QString rgbPath = dataFile("quadrants.jpg");
+    const QString greyPath = dataFile("grey.jpg");
+    const QString cmykPath = dataFile("cmyk.jpg");
+    const ItemSourcePtr rgb = imageSource(rgbPath, kQuadrants);
+    const ItemSourcePtr grey = imageSource(greyPath, kQuadrants);
+    const ItemSourcePtr cmyk = imageSource(cmykPath, kQuadrants);
+    const std::vector<Sheet> sheets{
+        sheetOf({itemAt(rgb, {50, 50}, 64), itemAt(rgb, {150, 50}, 64), itemAt(grey, {50, 150}, 64)}),
+        sheetOf({itemAt(rgb, {50, 50}, 64), itemAt(cmyk, {150, 150}, 64)}),
+    };
+    const Exported out = exportJob(jobOf(sheets, {300, 300}));
+    ASSERT_FALSE(out.error);
+
+    EXPECT_EQ(occurrences(out.bytes, readFile(rgbPath)), 1);
+    EXPECT_EQ(occurrences(out.bytes, readFile(greyPath)), 1);
+    // Passed through, CMYK data comes out in wrong colours: it is decoded.
+    EXPECT_EQ(occurrences(out.bytes, readFile(cmykPath)), 0);
+
+    const PdfProbe pdf(out.bytes);
+    const QImage second = pdf.render(1, 1);
+    EXPECT_EQ(colorName(colorAt(second, {34, 38}, 1)), 'R');  // rgb, top left
+    EXPECT_EQ(colorName(colorAt(second, {166, 162}, 1)), 'Y'); // cmyk, bottom right
+}
+
+// Stored quadrants red, green / blue, yellow; expected: top left, top right,
+// bottom left, bottom right of the frame on paper.
+struct OrientationCase {
+    int exif;
+    int rotation;
+    const char *expected;
+};
+
+class PdfExportOrientation : public ::testing::TestWithParam<OrientationCase> {};
+
+TEST_P(PdfExportOrientation, PicturesComeOutUprightAndTurnedClockwise)
+{
+    const OrientationCase c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    const QByteArray jpeg = withOrientation(readFile(dataFile("quadrants.jpg")), c.exif);
+    ASSERT_TRUE(writeFile(path, jpeg));
+
+    const bool swapped = c.exif >= 5;
+    const PlacedItem item = itemAt(imageSource(path, swapped ? kQuadrants.transposed() : kQuadrants),
+                                   {200, 200}, swapped ? 96 : 128, c.rotation);
+    const Exported out = exportJob(jobOf({sheetOf({item})}, {400, 400}));
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(occurrences(out.bytes, jpeg), 1);
+
+    const QImage page = PdfProbe(out.bytes).render(0, 1);
+    const Rect f = item.frame();
+    const double dx = f.width / 4, dy = f.height / 4;
+    const std::string seen{colorName(colorAt(page, {f.minX() + dx, f.minY() + dy}, 1)),
+                           colorName(colorAt(page, {f.maxX() - dx, f.minY() + dy}, 1)),
+                           colorName(colorAt(page, {f.minX() + dx, f.maxY() - dy}, 1)),
+                           colorName(colorAt(page, {f.maxX() - dx, f.maxY() - dy}, 1))};
+    EXPECT_EQ(seen, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExifAndQuarterTurns, PdfExportOrientation,
+                         ::testing::Values(OrientationCase{1, 0, "RGBY"}, OrientationCase{2, 0, "GRYB"},
+                                           OrientationCase{3, 0, "YBGR"}, OrientationCase{4, 0, "BYRG"},
+                                           OrientationCase{5, 0, "RBGY"}, OrientationCase{6, 0, "BRYG"},
+                                           OrientationCase{7, 0, "YGBR"}, OrientationCase{8, 0, "GYRB"},
+                                           OrientationCase{1, 1, "BRYG"}, OrientationCase{1, 2, "YBGR"},
+                                           OrientationCase{1, 3, "GYRB"}, OrientationCase{6, 1, "YBGR"}),
+                         [](const auto &info) {
+                             return "exif" + std::to_string(info.param.exif) + "_turns"
+                                 + std::to_string(info.param.rotation);
+                         });
+
+TEST(PdfExport, CropMarksLandBesideTheFrame)
+{
+    // A 300 × 150 item at (100, 200): its frame's corners get the marks.
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), {300, 150});
+    const PlacedItem item = itemAt(photo, {250, 275}, 300);
+    ASSERT_EQ(item.frame(), (Rect{100, 200, 300, 150}));
+    constexpr double ppp = 4;
+
+    for (const bool marks : {true, false}) {
+        SCOPED_TRACE(marks ? "marks on" : "marks off");
+        const Exported out = exportJob(jobOf({sheetOf({item})}, {500, 500}, marks));
+        ASSERT_FALSE(out.error);
+        const QImage page = PdfProbe(out.bytes).render(0, ppp);
+        const auto dark = [&](Point p) { return colorAt(page, p, ppp).lightness() < 180; };
+        // On the marks (the gap ends 4.25 pt, the far end 15.59 pt from the frame).
+        for (const Point p : {Point{90, 200}, Point{100, 190}, Point{85, 350}, Point{100, 360},
+                              Point{410, 200}, Point{400, 186}, Point{414, 350}, Point{400, 364}})
+            EXPECT_EQ(dark(p), marks) << p.x << ", " << p.y;
+        // In the gaps and beyond the far ends.
+        for (const Point p : {Point{97, 200}, Point{100, 197}, Point{82, 200}, Point{100, 183},
+                              Point{403, 350}, Point{400, 353}, Point{417, 350}, Point{400, 367}})
+            EXPECT_FALSE(dark(p)) << p.x << ", " << p.y;
+    }
+}
+
+TEST(PdfExport, AnImageWithoutAFullImageIsLeftBlank)
+{
+    QTemporaryDir dir;
+    const ItemSourcePtr gone = imageSource(dir.filePath(QStringLiteral("moved-away.jpg")), kQuadrants);
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), kQuadrants);
+    const Exported out =
+        exportJob(jobOf({sheetOf({itemAt(gone, {100, 100}, 128), itemAt(photo, {300, 100}, 128)})}, {400, 200}));
+    ASSERT_FALSE(out.error);
+    const QImage page = PdfProbe(out.bytes).render(0, 1);
+    EXPECT_EQ(colorName(colorAt(page, {60, 70}, 1)), 'W');
+    EXPECT_EQ(colorName(colorAt(page, {260, 70}, 1)), 'R');
+}
+
+TEST(PdfExport, AFailedExportLeavesNoFileAndKeepsTheOldOne)
+{
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), kQuadrants);
+    std::vector<Sheet> sheets;
+    for (int i = 0; i < 40; ++i)
+        sheets.push_back(sheetOf({itemAt(photo, {100, 100}, 64)}));
+    const OutputJob job = jobOf(sheets, {200, 200});
+
+    // A folder nobody may write into, not even root.
+    const std::optional<QString> denied = writePDF(job, QStringLiteral("/proc/cartolo-export.pdf"));
+    ASSERT_TRUE(denied);
+    EXPECT_FALSE(denied->isEmpty());
+
+    // A disk that fills up halfway through.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.pdf"));
+    ASSERT_TRUE(writeFile(path, "the previous export"));
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::optional<QString> full = writePDF(job, path);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(full->isEmpty());
+    EXPECT_EQ(readFile(path), "the previous export");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("layout.pdf")});
+
+    // Without the limit the same job replaces the file.
+    ASSERT_FALSE(writePDF(job, path));
+    EXPECT_EQ(PdfProbe(path).pageCount(), 40);
+}
+
+// A one-page PDF with a line of text, made here so that its text is known.
+QString makeTextPdf(const QString &path, Size size, const char *text)
+{
+    cairo_surface_t *surface = cairo_pdf_surface_create(QFile::encodeName(path).constData(), size.width, size.height);
+    cairo_t *cr = cairo_create(surface);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 24);
+    cairo_move_to(cr, 40, 80);
+    cairo_show_text(cr, text);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, 40, 120, 100, 100);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return path;
+}
+
+TEST(PdfExport, PdfPagesStayVectorsWithTheirFontsEmbeddedOnce)
+{
+    QTemporaryDir dir;
+    const std::shared_ptr<PdfDocument> document =
+        PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("manual.pdf")), {400, 300}, "Vector text stays"));
+    ASSERT_TRUE(document);
+    auto page = std::make_shared<ItemSource>();
+    page->content = ItemSource::PdfPage{document, 0};
+    page->naturalSize = document->displayedSize(0);
+    page->name = QStringLiteral("manual.pdf");
+
+    // Twice on each of two sheets, half size: the blue square lands at (20, 60) to (70, 110) in the first.
+    std::vector<Sheet> sheets;
+    for (int i = 0; i < 2; ++i)
+        sheets.push_back(sheetOf({itemAt(page, {100, 75}, 200), itemAt(page, {300, 75}, 200, 2)}));
+    const Exported out = exportJob(jobOf(sheets, {400, 300}));
+    ASSERT_FALSE(out.error);
+
+    const PdfProbe pdf(out.bytes);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(occurrences(pdf.text(1).toUtf8(), "Vector text stays"), 2);
+    EXPECT_EQ(occurrences(out.bytes, "/Subtype /Image"), 0);
+    EXPECT_EQ(occurrences(out.bytes, "/FontFile"), 1);
+
+    const QImage rendered = pdf.render(0, 2);
+    EXPECT_EQ(colorName(colorAt(rendered, {45, 85}, 2)), 'B');
+    // The half-turned copy has its square bottom right, not top left.
+    EXPECT_EQ(colorName(colorAt(rendered, {245, 85}, 2)), 'W');
+    EXPECT_EQ(colorName(colorAt(rendered, {355, 65}, 2)), 'B');
+}
+
+} // namespace
+} // namespace cartolo

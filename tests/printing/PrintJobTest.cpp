@@ -1,0 +1,200 @@
+#include "printing/PrintJob.h"
+
+#include "PdfProbe.h"
+#include "PrintingFixtures.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace cartolo {
+namespace {
+
+using namespace test;
+
+const Size kA4{595.2755905511812, 841.8897637795277};
+
+// The test queues write the job they printed last to output/<queue>.pdf.
+QString outputOf(const QString &queue)
+{
+    return QStringLiteral(CARTOLO_TEST_CUPS_OUTPUT "/") + queue + QStringLiteral(".pdf");
+}
+
+// The page log's line for the job with this title: "... total <sheets> ... <title> <media> ...".
+QString pageLogLine(const QString &title)
+{
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        const QString log = QString::fromUtf8(readFile(QStringLiteral(CARTOLO_TEST_CUPS_BASE "/log/page_log")));
+        for (const QString &line : log.split(QLatin1Char('\n')))
+            if (line.contains(QLatin1Char(' ') + title + QLatin1Char(' ')))
+                return line;
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+// Waits until the queue has written a complete PDF.
+QByteArray printedBy(const QString &queue)
+{
+    const QString path = outputOf(queue);
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        const QByteArray bytes = readFile(path);
+        if (bytes.trimmed().endsWith("%%EOF") && PdfProbe(bytes).isValid())
+            return bytes;
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+// Each page carries its number as a column of that many quadrant photos.
+OutputJob numberedJob(int pages, Size sheetSize)
+{
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), {64, 48});
+    OutputJob job{{}, sheetSize, false, QStringLiteral("Cartolo A4")};
+    for (int page = 1; page <= pages; ++page) {
+        std::vector<PlacedItem> items;
+        for (int i = 0; i < page; ++i)
+            items.push_back(itemAt(photo, {100, 100.0 + 100 * i}, 128));
+        job.pages.push_back(sheetOf(items));
+    }
+    return job;
+}
+
+int photosOnPage(const PdfProbe &pdf, int page)
+{
+    const Size size = pdf.pageSize(page);
+    const QImage image = pdf.render(page, 1);
+    int count = 0;
+    // Portrait as sent: the photos' top-left quadrants sit at (60, 70 + 100 i).
+    for (double y = 70; y < size.height; y += 100)
+        count += colorName(colorAt(image, {60, y}, 1)) == 'R';
+    return count;
+}
+
+struct PrintCase {
+    const char *name;
+    int pages;
+    PrintOptions options;
+    std::vector<int> printed; // the pages sent, by number
+};
+
+class PrintJobTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintJobTest, TheQueueGetsThePagesAtTheirSize)
+{
+    const PrintCase &c = GetParam();
+    const QString queue = QStringLiteral("cartolo-office");
+    QFile::remove(outputOf(queue));
+    PrintJobSettings settings;
+    settings.printerName = queue;
+    settings.mediaName = QStringLiteral("A4");
+    settings.paperSize = kA4;
+
+    OutputJob job = numberedJob(c.pages, kA4);
+    job.title = QStringLiteral("cartolo-test-") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const std::optional<QString> error = submitPrintJob(job, settings, c.options);
+    ASSERT_FALSE(error) << error->toStdString();
+    const PdfProbe pdf(printedBy(queue));
+    ASSERT_TRUE(pdf.isValid());
+    // The queue prints the copies itself: the document holds each page once.
+    ASSERT_EQ(pdf.pageCount(), int(c.printed.size()));
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        EXPECT_NEAR(pdf.pageSize(page).width, kA4.width, 0.5);
+        EXPECT_NEAR(pdf.pageSize(page).height, kA4.height, 0.5);
+        EXPECT_EQ(photosOnPage(pdf, page), c.printed[size_t(page)]) << "page " << page;
+    }
+    const QString logged = pageLogLine(job.title);
+    EXPECT_TRUE(logged.contains(QStringLiteral(" total %1 ").arg(c.printed.size() * size_t(c.options.copies))))
+        << logged.toStdString();
+    EXPECT_TRUE(logged.contains(job.title + QStringLiteral(" A4 "))) << logged.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CopiesAndRanges, PrintJobTest,
+    ::testing::Values(PrintCase{"all", 3, {}, {1, 2, 3}}, PrintCase{"range", 3, {1, std::pair{2, 3}}, {2, 3}},
+                      PrintCase{"copies", 2, {2, std::nullopt}, {1, 2}},
+                      PrintCase{"copies of a range", 3, {3, std::pair{2, 2}}, {2}}),
+    [](const auto &info) {
+        QString name = QString::fromLatin1(info.param.name);
+        return name.replace(QLatin1Char(' '), QLatin1Char('_')).toStdString();
+    });
+
+TEST(PrintJob, LandscapeSheetsComeOutUpright)
+{
+    const QString queue = QStringLiteral("cartolo-photo");
+    QFile::remove(outputOf(queue));
+    PrintJobSettings settings;
+    settings.printerName = queue;
+    settings.mediaName = QStringLiteral("A4");
+    settings.paperSize = kA4;
+    settings.landscape = true;
+
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), {64, 48});
+    const OutputJob job{{sheetOf({itemAt(photo, {600, 200}, 256)})}, kA4.transposed(), false, QStringLiteral("x")};
+    ASSERT_FALSE(submitPrintJob(job, settings, {}));
+    const PdfProbe pdf(printedBy(queue));
+    ASSERT_EQ(pdf.pageCount(), 1);
+
+    // The queue turns the landscape page onto its portrait paper itself, a
+    // quarter counter-clockwise: the top of the sheet runs down the left
+    // side. A landscape request on top of it would leave the page unturned.
+    const Size size = pdf.pageSize(0);
+    ASSERT_NEAR(size.width, kA4.width, 0.5);
+    ASSERT_NEAR(size.height, kA4.height, 0.5);
+    const QImage page = pdf.render(0, 1);
+    const auto sheetPoint = [&](Point p) { return Point{p.y, size.height - p.x}; };
+    EXPECT_EQ(colorName(colorAt(page, sheetPoint({520, 150}), 1)), 'R');
+    EXPECT_EQ(colorName(colorAt(page, sheetPoint({680, 150}), 1)), 'G');
+    EXPECT_EQ(colorName(colorAt(page, sheetPoint({520, 250}), 1)), 'B');
+    EXPECT_EQ(colorName(colorAt(page, sheetPoint({680, 250}), 1)), 'Y');
+}
+
+TEST(PrintJob, RefusesWhatCannotBePrinted)
+{
+    PrintJobSettings settings;
+    settings.printerName = QStringLiteral("cartolo-office");
+    const OutputJob job = numberedJob(2, kA4);
+    struct Case {
+        const char *name;
+        PrintJobSettings settings;
+        PrintOptions options;
+    };
+    PrintJobSettings noPrinter = settings;
+    noPrinter.printerName.reset();
+    PrintJobSettings removedPrinter = settings;
+    removedPrinter.printerName = QStringLiteral("cartolo-removed");
+    const Case cases[] = {
+        {"no printer", noPrinter, {}},
+        {"a removed printer", removedPrinter, {}},
+        {"no copies", settings, {0, std::nullopt}},
+        {"range past the end", settings, {1, std::pair{2, 3}}},
+        {"range backwards", settings, {1, std::pair{2, 1}}},
+        {"range before the start", settings, {1, std::pair{0, 1}}},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> error = submitPrintJob(job, c.settings, c.options);
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_FALSE(error->isEmpty()) << c.name;
+    }
+}
+
+TEST(PrintJob, PreviewShowsThePageAsPrinted)
+{
+    const OutputJob job = numberedJob(2, kA4);
+    const BitmapPtr preview = renderPreviewPage(job, 1, 842);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->height(), 842);
+    const QImage image = Bitmap::toImage(preview);
+    EXPECT_EQ(colorName(image.pixelColor(60, 70)), 'R');
+    EXPECT_EQ(colorName(image.pixelColor(60, 170)), 'R');
+    EXPECT_EQ(colorName(image.pixelColor(60, 270)), 'W');
+    EXPECT_FALSE(renderPreviewPage(job, 2, 842));
+}
+
+} // namespace
+} // namespace cartolo

@@ -1,0 +1,127 @@
+#include "printing/FullImageCache.h"
+#include "printing/SheetRenderer.h"
+
+#include "PrintingFixtures.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace cartolo {
+namespace {
+
+using namespace test;
+
+// A w × h bitmap in the quadrant colours of the test photo.
+BitmapPtr quadrants(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixelColor(x, y, y < h / 2 ? (x < w / 2 ? Qt::red : Qt::green) : (x < w / 2 ? Qt::blue : Qt::yellow));
+    std::shared_ptr<Bitmap> bitmap = Bitmap::create(w, h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(bitmap->mutableData() + y * bitmap->stride(), image.constScanLine(y), size_t(w) * 4);
+    return bitmap;
+}
+
+TEST(SheetRenderer, ThumbnailSizeFollowsTheLongerSide)
+{
+    struct Case {
+        Size sheet;
+        int maxPixels;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{595.28, 841.89}, 240, 169, 240},
+        {{432, 288}, 200, 200, 133},
+        {{1000, 1}, 100, 100, 1}, // never thinner than a pixel
+    };
+    for (const Case &c : cases) {
+        const BitmapPtr thumb = SheetRenderer::thumbnail(Sheet::make(), c.sheet, c.maxPixels);
+        ASSERT_TRUE(thumb);
+        EXPECT_EQ(thumb->width(), c.width);
+        EXPECT_EQ(thumb->height(), c.height);
+        // An empty sheet is plain opaque white.
+        const QImage image = Bitmap::toImage(thumb);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), 0xffffffffu) << x << ", " << y;
+    }
+    EXPECT_FALSE(SheetRenderer::thumbnail(Sheet::make(), {0, 0}, 100));
+}
+
+TEST(SheetRenderer, ThumbnailDrawsSourceThumbnailsTurnedAndStacked)
+{
+    // The photo's file does not exist: a thumbnail must not need it.
+    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {400, 300}, quadrants(40, 30));
+    const PlacedItem turned = itemAt(photo, {150, 200}, 200, 1); // frame (75, 100, 150, 200)
+    const PlacedItem below = itemAt(photo, {400, 100}, 200);     // frame (300, 25, 200, 150)
+    const PlacedItem above = itemAt(photo, {500, 175}, 200);     // covers below's bottom right
+    const BitmapPtr thumb = SheetRenderer::thumbnail(sheetOf({turned, below, above}), {600, 300}, 600);
+    ASSERT_TRUE(thumb);
+    const QImage image = Bitmap::toImage(thumb);
+    const auto at = [&](int x, int y) { return colorName(image.pixelColor(x, y)); };
+
+    // A quarter turn clockwise: the picture's top edge runs down the right side.
+    EXPECT_EQ(at(100, 140), 'B');
+    EXPECT_EQ(at(200, 140), 'R');
+    EXPECT_EQ(at(100, 260), 'Y');
+    EXPECT_EQ(at(200, 260), 'G');
+    EXPECT_EQ(at(320, 50), 'R');
+    EXPECT_EQ(at(480, 150), 'R'); // above's top left, not below's bottom right
+    EXPECT_EQ(at(50, 50), 'W');
+}
+
+TEST(SheetRenderer, CropMarksAreStrokedBeforeTheItemsWithoutACache)
+{
+    // At full quality with no cache image items stay blank, but their marks are drawn.
+    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {300, 150}, quadrants(30, 15));
+    const std::vector<PlacedItem> items{itemAt(photo, {250, 275}, 300)};
+    const BitmapPtr page = SheetRenderer::renderBitmap(items, {500, 500}, 2000, SheetRenderer::RenderQuality::full,
+                                                       nullptr, true);
+    ASSERT_TRUE(page);
+    const QImage image = Bitmap::toImage(page);
+    EXPECT_LT(image.pixelColor(90 * 4, 200 * 4).lightness(), 180);
+    EXPECT_LT(image.pixelColor(410 * 4, 350 * 4).lightness(), 180);
+    EXPECT_EQ(colorName(image.pixelColor(250 * 4, 275 * 4)), 'W');
+}
+
+TEST(FullImageCache, DecodesEachSourceAtMostOncePerPage)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(Bitmap::toImage(quadrants(64, 48)).save(png));
+    const ItemSourcePtr pngSource = imageSource(png, {64, 48});
+    const ItemSourcePtr jpegSource = imageSource(dataFile("quadrants.jpg"), {64, 48});
+
+    struct Case {
+        FullImageCache::Mode mode;
+        ItemSourcePtr source;
+        int decodesAfterTwoPages;
+    };
+    const Case cases[] = {
+        {FullImageCache::Mode::decode, pngSource, 2},
+        {FullImageCache::Mode::passThroughJpeg, pngSource, 2},
+        {FullImageCache::Mode::decode, jpegSource, 2},
+        {FullImageCache::Mode::passThroughJpeg, jpegSource, 0},
+    };
+    for (const Case &c : cases) {
+        FullImageCache cache(c.mode);
+        for (int page = 0; page < 2; ++page) {
+            cache.beginPage();
+            for (int item = 0; item < 4; ++item) {
+                const FullImageCache::Image *image = cache.image(c.source);
+                ASSERT_TRUE(image);
+                EXPECT_EQ(image->size, (Size{64, 48}));
+            }
+        }
+        EXPECT_EQ(cache.decodeCount(), c.decodesAfterTwoPages);
+    }
+}
+
+} // namespace
+} // namespace cartolo
