@@ -54,6 +54,28 @@ TEST_P(GridTurn, OddCountsGoBackToZero)
 INSTANTIATE_TEST_SUITE_P(Grid, GridTurn,
                          testing::Values(TurnCase{0, 1}, TurnCase{1, 0}, TurnCase{2, 3}, TurnCase{3, 0}));
 
+struct ThresholdCase {
+    double excess; // natural width over 100
+    bool turned;
+};
+
+class GridTurnThreshold : public testing::TestWithParam<ThresholdCase> {};
+
+// A nearly square item in a 500 × 700 cell: turned it covers about
+// 5000 × excess more, and it turns only for more than 0.01.
+TEST_P(GridTurnThreshold, TurnsOnlyForMoreThanAHundredthOfAPoint)
+{
+    const double natural = 100 + GetParam().excess;
+    const PlacedItem it = item({natural, 100}, natural);
+    const PlacementMap map = LE::grid({it}, {0, 0, 500, 700}, 0, true, std::nullopt);
+    ASSERT_TRUE(map.contains(it.id));
+    EXPECT_EQ(map.value(it.id).rotation, GetParam().turned ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, GridTurnThreshold,
+                         testing::Values(ThresholdCase{0, false}, ThresholdCase{1e-6, false},
+                                         ThresholdCase{1e-5, true}));
+
 struct SlotsCase {
     std::optional<int> slots;
     double width;

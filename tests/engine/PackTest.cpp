@@ -144,6 +144,65 @@ TEST(LayoutEngine, PackGoldenWithGapTouchesTheFarEdge)
     expectFrame(items[2], result.placements, {70, 0, 30, 20});
 }
 
+struct GoldenCase {
+    const char *name;
+    std::vector<Size> sizes;  // bounding sizes, rotation 0
+    std::vector<Rect> frames; // expected, in a 100 × 100 area at (7, 11)
+};
+
+class PackGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(PackGolden, PlacesEveryItemExactly)
+{
+    const GoldenCase &c = GetParam();
+    std::vector<PlacedItem> items;
+    for (Size size : c.sizes)
+        items.push_back(box(size.width, size.height));
+    const LE::PackResult result = LE::pack(items, {7, 11, 100, 100}, 0, false, false);
+    EXPECT_TRUE(result.unplaced.empty());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        SCOPED_TRACE(k);
+        expectFrame(items[k], result.placements, c.frames[k]);
+    }
+}
+
+// Each case is won by an attempt of a different sort order, with an
+// arrangement that no attempt of another order produces.
+INSTANTIATE_TEST_SUITE_P(
+    LayoutEngine, PackGolden,
+    testing::Values(
+        // Area order, bottom-left: one row 50 high, lower than the best-fit rules' 80.
+        GoldenCase{"byArea",
+                   {{10, 40}, {40, 30}, {30, 50}},
+                   {{77, 11, 10, 40}, {37, 11, 40, 30}, {7, 11, 30, 50}}},
+        // Longer-side order, bottom-left: the only order that fits all five.
+        GoldenCase{"byLongerSideFitsMore",
+                   {{70, 20}, {30, 70}, {60, 30}, {10, 70}, {50, 30}},
+                   {{7, 11, 70, 20}, {77, 11, 30, 70}, {17, 31, 60, 30}, {7, 31, 10, 70}, {17, 61, 50, 30}}},
+        // Height order, best long side: 30 × 30, where area order needs 40 in one direction.
+        GoldenCase{"byHeight", {{20, 10}, {10, 20}, {10, 30}}, {{17, 31, 20, 10}, {17, 11, 10, 20}, {7, 11, 10, 30}}},
+        // Width order, best long side: 80 × 60.
+        GoldenCase{"byWidth",
+                   {{80, 10}, {20, 20}, {40, 20}, {30, 50}},
+                   {{7, 11, 80, 10}, {7, 41, 20, 20}, {7, 21, 40, 20}, {47, 21, 30, 50}}},
+        // 50.6 wide and 60.6 high; another attempt is 0.3 lower but 80.6 wide,
+        // and lower by no more than half a point is not lower.
+        GoldenCase{"lowerByLessThanHalfAPointIsNoBetter",
+                   {{40.3, 10.3}, {30, 50.3}, {10.3, 60.3}},
+                   {{17.3, 61.3, 40.3, 10.3}, {17.3, 11, 30, 50.3}, {7, 11, 10.3, 60.3}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LayoutEngine, PackKeepsTheInputOrderAmongEqualItems)
+{
+    // More items than a sort may handle by insertion, so an unstable sort would show.
+    std::vector<PlacedItem> row;
+    for (int k = 0; k < 40; ++k)
+        row.push_back(box(20, 20));
+    const LE::PackResult result = LE::pack(row, {0, 0, 800, 20}, 0, true, false);
+    for (int k = 0; k < 40; ++k)
+        expectFrame(row[k], result.placements, {20.0 * k, 0, 20, 20});
+}
+
 struct SquareCase {
     double height;
     bool turned;
