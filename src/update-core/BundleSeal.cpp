@@ -220,9 +220,11 @@ Result<Listing> parse(std::string_view body)
     return listing;
 }
 
+enum class LinkEnd { inside, outside, loop };
+
 // Follows a link through the bundle's own links, as the kernel would, and
 // tells whether it stays below the bundle folder. Nothing on disk is read.
-bool staysInside(const Entry &link, const std::map<std::string, const Entry *> &byPath)
+LinkEnd resolve(const Entry &link, const std::map<std::string, const Entry *> &byPath)
 {
     const auto queueTarget = [](std::deque<std::string> &pending, const std::string &target) {
         if (target.empty() || target.front() == '/')
@@ -234,7 +236,7 @@ bool staysInside(const Entry &link, const std::map<std::string, const Entry *> &
     // The target is read relative to the folder that holds the link.
     std::deque<std::string> pending;
     if (!queueTarget(pending, link.target))
-        return false;
+        return LinkEnd::outside;
     const auto folder = split(link.path, '/');
     pending.insert(pending.begin(), folder.begin(), folder.end() - 1);
 
@@ -247,7 +249,7 @@ bool staysInside(const Entry &link, const std::map<std::string, const Entry *> &
             continue;
         if (piece == "..") {
             if (resolved.empty())
-                return false;
+                return LinkEnd::outside;
             resolved.pop_back();
             continue;
         }
@@ -258,13 +260,13 @@ bool staysInside(const Entry &link, const std::map<std::string, const Entry *> &
         const auto it = byPath.find(joined);
         if (it != byPath.end() && it->second->type == Entry::link) {
             if (--hops < 0)
-                return false;
+                return LinkEnd::loop;
             resolved.pop_back();
             if (!queueTarget(pending, it->second->target))
-                return false;
+                return LinkEnd::outside;
         }
     }
-    return true;
+    return LinkEnd::inside;
 }
 
 Result<std::vector<Entry>> walk(const fs::path &bundle)
@@ -323,14 +325,20 @@ std::map<std::string, const Entry *> index(const std::vector<Entry> &entries)
     return byPath;
 }
 
-// The first link that leads outside, if any.
-const Entry *escapingLink(const std::vector<Entry> &entries)
+// What is wrong with the first link that leaves the bundle or never ends.
+std::optional<std::string> badLink(const std::vector<Entry> &entries)
 {
     const auto byPath = index(entries);
-    for (const Entry &e : entries)
-        if (e.type == Entry::link && !staysInside(e, byPath))
-            return &e;
-    return nullptr;
+    for (const Entry &e : entries) {
+        if (e.type != Entry::link)
+            continue;
+        switch (resolve(e, byPath)) {
+        case LinkEnd::inside: break;
+        case LinkEnd::outside: return escaped(e.path) + " is a link that leads outside the bundle";
+        case LinkEnd::loop: return escaped(e.path) + " is a link that goes round in a loop";
+        }
+    }
+    return std::nullopt;
 }
 
 std::string difference(const Entry &sealed, const Entry &found)
@@ -389,8 +397,8 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
     const auto folder = std::find_if(entries->begin(), entries->end(), [&](const Entry &e) { return e.path == sealFolder; });
     if (folder == entries->end() || folder->type != Entry::folder)
         return failure(sealFile.parent_path().string() + " is not a folder");
-    if (const Entry *e = escapingLink(*entries))
-        return failure(escaped(e->path) + " is a link that leads outside the bundle");
+    if (const auto fault = badLink(*entries))
+        return failure(*fault);
     auto info = bundleInfo(bundle, *entries);
     if (!info)
         return info;
@@ -456,8 +464,8 @@ Result<Sealed> verifySeal(const fs::path &bundle, ByteView publicKey)
         return failure(listing.error());
     if (listing->identifier != UpdateSignature::bundleID)
         return failure("the seal is for \"" + listing->identifier + "\"");
-    if (const Entry *e = escapingLink(listing->entries))
-        return failure(escaped(e->path) + " is a link that leads outside the bundle");
+    if (const auto fault = badLink(listing->entries))
+        return failure(*fault);
 
     auto found = walk(bundle);
     if (!found)

@@ -40,14 +40,15 @@ struct Sealed {
 
 // Writes the seal. Fails when Contents/Info.plist lacks an identifier equal
 // to UpdateSignature::bundleID or a decimal CFBundleVersion, when a link
-// leads outside the bundle, when an entry is neither folder, file nor link,
-// or when the key is not 32 bytes. Links are never followed.
+// leads outside the bundle or round in a loop, when an entry is neither
+// folder, file nor link, or when the key is not 32 bytes. Links are never
+// followed.
 Result<Sealed> seal(const std::filesystem::path &bundle, ByteView privateKey);
 
 // Strict check of a bundle against its seal: fails on a bad signature, a
 // malformed or non-canonical seal, a path with "." or ".." pieces, an entry
 // that is unlisted, missing or changed in type, mode, size, content or link
-// target, a link that leads outside the bundle, another identifier than
+// target, a link that leads outside the bundle or loops, another identifier than
 // UpdateSignature::bundleID, or an Info.plist that disagrees with the seal.
 // The error names the first problem. Links are never followed.
 Result<Sealed> verifySeal(const std::filesystem::path &bundle, ByteView publicKey);

@@ -270,7 +270,7 @@ TEST(BundleSeal, RefusesToSealWhatCannotVerify)
              fs::create_symlink("b", b / "Contents/a");
              fs::create_symlink("a", b / "Contents/b");
          },
-         "is a link that leads outside"},
+         "Contents/a is a link that goes round in a loop"},
         {"a pipe", [](const Bundle &b) { ::mkfifo((b / "Contents/fifo").c_str(), 0644); },
          "neither a folder, a file nor a link"},
         {"another identifier", [](const Bundle &b) { write(b / "Contents/Info.plist", plist("org.example.App", "42")); },
