@@ -199,11 +199,12 @@ BitmapPtr makeFullImage(const ItemSource &source)
     const int longest = std::max(width, height);
     // A picture larger than one bitmap may be is output as large as one may be.
     const double fit = std::min({1.0, 32767.0 / longest, std::sqrt(vips::kMaxBitmapPixels / (double(width) * height))});
+    const int imported = source.pixelSize ? int(std::max(source.pixelSize->width, source.pixelSize->height)) : longest;
     BitmapPtr full;
     if (fit < 1)
-        full = orientedImage(*image->path, int(longest * fit));
+        full = orientedImage(*image->path, std::min(imported, int(longest * fit)));
     else if (vips::orientation(opened.image.get()) != 1)
-        full = orientedImage(*image->path, longest);
+        full = orientedImage(*image->path, imported);
     else
         full = vips::toBitmap(opened.image.get());
     return full ? full : source.preview;

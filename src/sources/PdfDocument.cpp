@@ -123,7 +123,12 @@ void PdfDocument::drawPage(int pageIndex, cairo_t *cr) const
     PageRef ref(m_document, pageIndex);
     if (!ref.page)
         return;
+    double width = 0, height = 0;
+    poppler_page_get_size(ref.page, &width, &height);
     cairo_save(cr);
+    // poppler clips to the crop box itself; this keeps the promise whatever it does.
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_clip(cr);
     poppler_page_render(ref.page, cr);
     cairo_restore(cr);
 }

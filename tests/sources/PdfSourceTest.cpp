@@ -93,6 +93,24 @@ TEST(PdfSource, PreviewShowsOnlyTheCropBox)
     EXPECT_EQ(red(bottom), 0);
 }
 
+TEST(PdfSource, DrawPageStaysInsideTheCropBoxWherePlaced)
+{
+    // As output draws it: placed at (50, 50) on a larger surface, in points.
+    const auto pages = ItemSources::loadPDF(fixture("cropped.pdf"));
+    ASSERT_EQ(pages.size(), 1u);
+    const auto &page = std::get<ItemSource::PdfPage>(pages[0]->content);
+    auto surface = Bitmap::create(200, 150);
+    cairo_t *cr = cairo_create(surface->surface());
+    cairo_translate(cr, 50, 50);
+    page.document->drawPage(page.pageIndex, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface->surface());
+    EXPECT_EQ(red(pixel(*surface, 100, 60)), 255);
+    EXPECT_EQ(green(pixel(*surface, 100, 90)), 255);
+    for (auto [x, y] : {std::pair{45, 75}, {155, 75}, {100, 45}, {100, 105}})
+        EXPECT_EQ(pixel(*surface, x, y), 0u) << x << "," << y;
+}
+
 TEST(PdfSource, QuarterTurnedPageIsRenderedUpright)
 {
     // A 200 x 100 page with /Rotate 90 whose left strip (x < 50) is green.
