@@ -1,0 +1,303 @@
+#include "LayoutModel.h"
+
+#include "printing/PrinterService.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace cartolo {
+
+// One step of the history. It holds the state on the other side of the step;
+// undo and redo both swap it with the model's, so they alternate forever.
+// QUndoStack::push calls redo() at once, when the change is already applied.
+class LayoutModel::UndoStep : public QUndoCommand {
+public:
+    UndoStep(LayoutModel *model, Snapshot other, const QString &actionName)
+        : QUndoCommand(actionName), m_model(model), m_other(std::move(other))
+    {
+    }
+
+    void undo() override { swap(); }
+    void redo() override
+    {
+        if (m_pushed)
+            swap();
+        m_pushed = true;
+    }
+
+private:
+    void swap()
+    {
+        if (m_model)
+            m_other = m_model->exchange(std::move(m_other));
+    }
+
+    QPointer<LayoutModel> m_model;
+    Snapshot m_other;
+    bool m_pushed = false;
+};
+
+LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
+    : QObject(parent),
+      m_preferences(deps.preferencesFile.isEmpty() ? std::make_unique<PreferenceStore>()
+                                                   : std::make_unique<PreferenceStore>(deps.preferencesFile)),
+      m_makeSetup(deps.makeSetup ? std::move(deps.makeSetup)
+                                 : [](const SheetSettings &settings) { return PrinterService::makeSetup(settings); }),
+      m_submitPrint(deps.submitPrint ? std::move(deps.submitPrint) : PrintSubmitter(&submitPrintJob)),
+      m_dialogs(deps.dialogs),
+      m_sheets{Sheet::make()}
+{
+    const Preferences prefs = m_preferences->load();
+    m_settings = prefs.settings;
+    m_setup = m_makeSetup(m_settings);
+    m_gapMM = prefs.gapMM;
+    m_cropMarks = prefs.cropMarks;
+    m_allowRotation = prefs.allowRotation;
+    m_anchorBottom = prefs.anchorBottom;
+    m_arrangeAllSheets = prefs.arrangeAllSheets;
+    m_itemsPerSheet = prefs.itemsPerSheet;
+
+    m_noticeTimer.setSingleShot(true);
+    m_noticeTimer.setTimerType(Qt::PreciseTimer);
+    m_noticeTimer.setInterval(deps.noticeDuration);
+    connect(&m_noticeTimer, &QTimer::timeout, this, &LayoutModel::clearNotice);
+
+    // Decoding and PDF writing are what the user waits for.
+    m_pool.setThreadPriority(QThread::HighPriority);
+
+    // Printers and papers may have changed while the user was elsewhere.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                refreshSetup();
+        });
+    }
+}
+
+LayoutModel::~LayoutModel() = default;
+
+LayoutModel &LayoutModel::shared()
+{
+    static QPointer<LayoutModel> instance;
+    if (!instance)
+        instance = new LayoutModel({}, QCoreApplication::instance());
+    return *instance;
+}
+
+void LayoutModel::setUndoStack(QUndoStack *stack) { m_undoStack = stack; }
+
+// ---- Observable fields ----
+
+void LayoutModel::setSelection(const QSet<QUuid> &ids)
+{
+    QSet<QUuid> onSheet;
+    for (const PlacedItem &item : items()) {
+        if (ids.contains(item.id))
+            onSheet.insert(item.id);
+    }
+    m_selection = std::move(onSheet);
+    Q_EMIT selectionChanged();
+}
+
+void LayoutModel::setSettings(const SheetSettings &settings)
+{
+    if (settings == m_settings)
+        return;
+    m_settings = settings;
+    Q_EMIT settingsChanged();
+    saveSettings();
+    refreshSetup();
+}
+
+void LayoutModel::saveSettings() { m_preferences->saveSettings(m_settings); }
+
+void LayoutModel::setGapMM(double mm)
+{
+    m_gapMM = mm;
+    m_preferences->saveGapMM(mm);
+    Q_EMIT gapMMChanged();
+}
+
+void LayoutModel::setCropMarks(bool on)
+{
+    m_cropMarks = on;
+    m_preferences->saveCropMarks(on);
+    Q_EMIT cropMarksChanged();
+}
+
+void LayoutModel::setAllowRotation(bool on)
+{
+    m_allowRotation = on;
+    m_preferences->saveAllowRotation(on);
+    Q_EMIT allowRotationChanged();
+}
+
+void LayoutModel::setAnchorBottom(bool on)
+{
+    m_anchorBottom = on;
+    m_preferences->saveAnchorBottom(on);
+    Q_EMIT anchorBottomChanged();
+}
+
+void LayoutModel::setArrangeAllSheets(bool on)
+{
+    m_arrangeAllSheets = on;
+    m_preferences->saveArrangeAllSheets(on);
+    Q_EMIT arrangeAllSheetsChanged();
+}
+
+void LayoutModel::setItemsPerSheet(int count)
+{
+    m_itemsPerSheet = count;
+    m_preferences->saveItemsPerSheet(count);
+    Q_EMIT itemsPerSheetChanged();
+}
+
+void LayoutModel::setLoadingCount(int count)
+{
+    m_loadingCount = count;
+    Q_EMIT loadingCountChanged();
+}
+
+void LayoutModel::refreshSetup()
+{
+    PrintSetup candidate = m_makeSetup(m_settings);
+    if (candidate.isEquivalent(m_setup))
+        return;
+    m_setup = std::move(candidate);
+    Q_EMIT setupChanged();
+}
+
+// ---- Notices ----
+
+void LayoutModel::showNotice(const QString &text)
+{
+    m_notice = text;
+    m_noticeTimer.start(); // restarts a running timer: the newer notice gets its full time
+    Q_EMIT noticeChanged();
+    Q_EMIT noticeShown(text);
+}
+
+void LayoutModel::clearNotice()
+{
+    m_noticeTimer.stop();
+    if (!m_notice)
+        return;
+    m_notice.reset();
+    Q_EMIT noticeChanged();
+}
+
+// ---- Derived values ----
+
+std::vector<PlacedItem> LayoutModel::selectedItems() const
+{
+    std::vector<PlacedItem> result;
+    if (m_selection.isEmpty())
+        return result;
+    for (const PlacedItem &item : items()) {
+        if (m_selection.contains(item.id))
+            result.push_back(item);
+    }
+    return result;
+}
+
+std::optional<PlacedItem> LayoutModel::singleSelection() const
+{
+    if (m_selection.size() != 1)
+        return std::nullopt;
+    const QUuid id = *m_selection.cbegin();
+    for (const PlacedItem &item : items()) {
+        if (item.id == id)
+            return item;
+    }
+    return std::nullopt;
+}
+
+QString LayoutModel::subtitle() const
+{
+    QStringList parts;
+    const QString name = m_settings.paper.shortName();
+    parts << (m_settings.landscape ? tr("%1 landscape").arg(name) : tr("%1 portrait").arg(name));
+    if (m_settings.borderless)
+        parts << tr("borderless");
+    qsizetype count = 0;
+    for (const Sheet &sheet : m_sheets)
+        count += qsizetype(sheet.items.size());
+    if (count == 1)
+        parts << tr("1 item");
+    else if (count > 1)
+        parts << tr("%1 items").arg(count);
+    if (m_sheets.size() > 1)
+        parts << tr("sheet %1 of %2").arg(m_currentSheetIndex + 1).arg(m_sheets.size());
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+// ---- Undo machinery ----
+
+void LayoutModel::performOnSheets(const QString &actionName, const SheetsBody &body)
+{
+    std::vector<Sheet> sheets = m_sheets;
+    int index = m_currentSheetIndex;
+    body(sheets, index);
+    if (sheets.empty())
+        sheets.push_back(Sheet::make());
+
+    // The old list becomes the undo snapshot as it is: one copy per step.
+    Snapshot old{std::move(m_sheets), m_currentSheetIndex};
+    restore({std::move(sheets), index});
+    if (old.sheets != m_sheets && m_undoStack)
+        m_undoStack->push(new UndoStep(this, std::move(old), actionName));
+}
+
+void LayoutModel::perform(const QString &actionName, const std::function<void(std::vector<PlacedItem> &)> &body)
+{
+    performOnSheets(actionName, [&](std::vector<Sheet> &sheets, int &index) {
+        body(sheets[size_t(index)].items);
+    });
+}
+
+void LayoutModel::updateSelected(const QString &actionName, const std::function<void(PlacedItem &)> &body)
+{
+    if (m_selection.isEmpty())
+        return;
+    perform(actionName, [&](std::vector<PlacedItem> &items) {
+        for (PlacedItem &item : items) {
+            if (m_selection.contains(item.id))
+                body(item);
+        }
+    });
+}
+
+void LayoutModel::restore(Snapshot snapshot)
+{
+    m_sheets = std::move(snapshot.sheets);
+    const int previousIndex = m_currentSheetIndex;
+    m_currentSheetIndex = std::clamp(snapshot.index, 0, int(m_sheets.size()) - 1);
+
+    QSet<QUuid> kept;
+    if (!m_selection.isEmpty()) {
+        for (const PlacedItem &item : items()) {
+            if (m_selection.contains(item.id))
+                kept.insert(item.id);
+        }
+    }
+    const bool selectionChanges = kept.size() != m_selection.size();
+    m_selection = std::move(kept);
+
+    Q_EMIT sheetsChanged();
+    if (previousIndex != m_currentSheetIndex)
+        Q_EMIT currentSheetIndexChanged();
+    if (selectionChanges)
+        Q_EMIT selectionChanged();
+}
+
+LayoutModel::Snapshot LayoutModel::exchange(Snapshot snapshot)
+{
+    Snapshot current{std::move(m_sheets), m_currentSheetIndex};
+    restore(std::move(snapshot));
+    return current;
+}
+
+} // namespace cartolo

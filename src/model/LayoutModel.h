@@ -1,0 +1,238 @@
+#pragma once
+
+#include "document/PaperFormat.h"
+#include "document/PlacedItem.h"
+#include "document/Preferences.h"
+#include "model/LayoutDialogs.h"
+#include "printing/PrintSetup.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUuid>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMimeData;
+
+namespace cartolo {
+
+// Every outside service the model uses; an empty field takes the real one.
+struct LayoutModelDependencies {
+    using SetupProvider = std::function<PrintSetup(const SheetSettings &)>;
+    using PrintSubmitter =
+        std::function<std::optional<QString>(const OutputJob &, const PrintJobSettings &, const PrintOptions &)>;
+
+    QString preferencesFile;          // INI file; empty: the user's store
+    SetupProvider makeSetup;          // PrinterService::makeSetup
+    PrintSubmitter submitPrint;       // submitPrintJob (CUPS)
+    LayoutDialogs *dialogs = nullptr; // may also be set later; not owned
+    std::chrono::milliseconds noticeDuration{5000};
+};
+
+// The document and controller: the sheets, the current sheet, the selection,
+// the settings and the print setup resolved from them. Views read it and call
+// its operations; every change of the sheets is one undo step on the window's
+// QUndoStack. GUI thread only: background loads and PDF writes hand their
+// results back to it.
+//
+// Invariants after every operation: at least one sheet, a valid current index,
+// and a selection made only of ids on the current sheet.
+class LayoutModel : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Alignment { left, horizontalCenter, right, top, verticalCenter, bottom };
+
+    struct SizeMode {
+        enum Kind { actual, fitToPrintable, fitWithin };
+        Kind kind = actual;
+        Size sizeMM; // fitWithin only: a SizePreset's size
+
+        static SizeMode fitWithinPreset(Size mm) { return {fitWithin, mm}; }
+    };
+
+    using SetupProvider = LayoutModelDependencies::SetupProvider;
+    using PrintSubmitter = LayoutModelDependencies::PrintSubmitter;
+    using Dependencies = LayoutModelDependencies;
+
+    static constexpr std::array<int, 9> itemsPerSheetChoices = {1, 2, 3, 4, 6, 8, 9, 12, 16};
+
+    explicit LayoutModel(Dependencies dependencies = {}, QObject *parent = nullptr);
+    ~LayoutModel() override;
+
+    // The application's one model, built with the real services on first use
+    // and destroyed with the application object.
+    static LayoutModel &shared();
+
+    // The window hands over its stack; the model keeps only a weak reference.
+    void setUndoStack(QUndoStack *stack);
+    QUndoStack *undoStack() const { return m_undoStack; }
+    void setDialogs(LayoutDialogs *dialogs) { m_dialogs = dialogs; }
+
+    // Observable state.
+    const std::vector<Sheet> &sheets() const { return m_sheets; }
+    int currentSheetIndex() const { return m_currentSheetIndex; }
+    const QSet<QUuid> &selection() const { return m_selection; }
+    // Views select with clicks and rubber bands; ids not on the current sheet are dropped.
+    void setSelection(const QSet<QUuid> &ids);
+    const SheetSettings &settings() const { return m_settings; }
+    void setSettings(const SheetSettings &settings);
+    const PrintSetup &setup() const { return m_setup; }
+    double gapMM() const { return m_gapMM; }
+    void setGapMM(double mm);
+    bool cropMarks() const { return m_cropMarks; }
+    void setCropMarks(bool on);
+    bool allowRotation() const { return m_allowRotation; }
+    void setAllowRotation(bool on);
+    bool anchorBottom() const { return m_anchorBottom; }
+    void setAnchorBottom(bool on);
+    bool arrangeAllSheets() const { return m_arrangeAllSheets; }
+    void setArrangeAllSheets(bool on);
+    int itemsPerSheet() const { return m_itemsPerSheet; }
+    void setItemsPerSheet(int count);
+    int loadingCount() const { return m_loadingCount; }
+    const std::optional<QString> &notice() const { return m_notice; }
+    void clearNotice();
+
+    // Derived values.
+    Size sheetSize() const { return m_settings.sheetSize(); }
+    const std::vector<PlacedItem> &items() const { return m_sheets[size_t(m_currentSheetIndex)].items; }
+    std::vector<PlacedItem> selectedItems() const;
+    std::optional<PlacedItem> singleSelection() const;
+    QString subtitle() const;
+
+    void showNotice(const QString &text);
+    // Re-resolves the print setup; publishes it only when it differs in more than the job settings.
+    void refreshSetup();
+
+    // Runs `body` on the current sheet's items as one undo step.
+    void perform(const QString &actionName, const std::function<void(std::vector<PlacedItem> &)> &body);
+
+    // Sheets.
+    void addSheet();
+    void duplicateSheet(int index);
+    void deleteSheet(int index);
+    void moveSheet(int index, int delta);
+    void selectSheet(int index);
+    void clearAll();
+    // Absent target: a new sheet right after the current one.
+    void moveSelectionToSheet(std::optional<int> target);
+
+    // Automatic arrangement.
+    void arrangeCompact();
+    void arrangeGrid();
+
+    // Editing the selection.
+    void align(Alignment alignment);
+    void applySize(const SizeMode &mode);
+    void rotateSelection(int delta); // -1 or +1
+    void nudgeSelection(double dx, double dy);
+    void setBoundingWidth(double mm);
+    void setBoundingHeight(double mm);
+    void setScale(double percent);
+    void setOrigin(std::optional<double> xMM, std::optional<double> yMM);
+    void bringSelectionToFront();
+    void sendSelectionToBack();
+    void duplicateSelection();
+    void deleteSelection();
+    void selectAll();
+
+    // Import. `dropPoint` is in sheet points on the current sheet.
+    void showOpenPanel();
+    void addFiles(const QList<QUrl> &locations, std::optional<Point> dropPoint = std::nullopt);
+    void add(const std::vector<ItemSourcePtr> &sources, std::optional<Point> dropPoint = std::nullopt);
+    // True when something was imported or a load was started.
+    bool importFromPasteboard(const QMimeData &data, std::optional<Point> dropPoint = std::nullopt);
+
+    // Output: the non-empty sheets, in order, and the title of a print job or PDF.
+    std::vector<Sheet> pages() const;
+    QString jobTitle() const;
+    void printLayout();
+    void exportPDF();
+    void writePDF(const std::vector<Sheet> &pages, const QString &path);
+
+Q_SIGNALS:
+    void sheetsChanged();
+    void currentSheetIndexChanged();
+    void selectionChanged();
+    void settingsChanged();
+    void setupChanged();
+    void gapMMChanged();
+    void cropMarksChanged();
+    void allowRotationChanged();
+    void anchorBottomChanged();
+    void arrangeAllSheetsChanged();
+    void itemsPerSheetChanged();
+    void loadingCountChanged();
+    void noticeChanged();
+    // Every shown notice, even when its text equals the one on screen.
+    void noticeShown(const QString &text);
+    // The end of each background job, after its results reached the model.
+    void importFinished();
+    void exportFinished();
+    void printFinished();
+
+private:
+    class UndoStep;
+    struct Snapshot {
+        std::vector<Sheet> sheets;
+        int index = 0;
+    };
+    using SheetsBody = std::function<void(std::vector<Sheet> &, int &)>;
+
+    void performOnSheets(const QString &actionName, const SheetsBody &body);
+    void updateSelected(const QString &actionName, const std::function<void(PlacedItem &)> &body);
+    void restore(Snapshot snapshot);
+    Snapshot exchange(Snapshot snapshot); // for undo and redo: restores and returns what was there
+    void saveSettings();
+    void setLoadingCount(int count);
+
+    double gapPoints() const;
+    std::pair<int, int> arrangedSheets() const; // [first, last)
+    std::vector<PlacedItem> itemsOfSheets(std::pair<int, int> range) const;
+    void replaceSheets(std::pair<int, int> range, const std::vector<std::vector<PlacedItem>> &pages,
+                       const QString &actionName);
+    void placeAcrossSheets(const std::vector<PlacedItem> &items, const QString &actionName);
+    std::optional<int> distribute(const std::vector<PlacedItem> &items, int start, std::vector<Sheet> &sheets) const;
+    void clampInside(PlacedItem &item) const;
+    void resizeKeepingOrigin(const std::function<void(PlacedItem &)> &change);
+    void submitPrint(const OutputJob &job, const PrintJobSettings &settings, const PrintOptions &options);
+    template <typename Work, typename Done>
+    void runLoading(Work work, Done done); // model/LayoutModelTasks.h
+
+    std::unique_ptr<PreferenceStore> m_preferences;
+    SetupProvider m_makeSetup;
+    PrintSubmitter m_submitPrint;
+    LayoutDialogs *m_dialogs = nullptr;
+    QPointer<QUndoStack> m_undoStack;
+
+    std::vector<Sheet> m_sheets;
+    int m_currentSheetIndex = 0;
+    QSet<QUuid> m_selection;
+    SheetSettings m_settings;
+    PrintSetup m_setup;
+    double m_gapMM = 0;
+    bool m_cropMarks = false;
+    bool m_allowRotation = true;
+    bool m_anchorBottom = true;
+    bool m_arrangeAllSheets = true;
+    int m_itemsPerSheet = 0;
+    int m_loadingCount = 0;
+    std::optional<QString> m_notice;
+    QTimer m_noticeTimer;
+
+    // Declared last so that it is destroyed first: waiting for running jobs
+    // while everything they report to still exists.
+    QThreadPool m_pool;
+};
+
+} // namespace cartolo

@@ -1,0 +1,93 @@
+// Printing and PDF export: what leaves the layout, and the dialogs around it.
+#include "LayoutModel.h"
+
+#include "LayoutModelTasks.h"
+
+namespace cartolo {
+
+std::vector<Sheet> LayoutModel::pages() const
+{
+    std::vector<Sheet> result;
+    for (const Sheet &sheet : m_sheets) {
+        if (!sheet.items.empty())
+            result.push_back(sheet);
+    }
+    return result;
+}
+
+QString LayoutModel::jobTitle() const
+{
+    const std::vector<Sheet> nonEmpty = pages();
+    if (nonEmpty.size() == 1 && nonEmpty.front().items.size() == 1) {
+        const ItemSourcePtr &source = nonEmpty.front().items.front().source;
+        if (source) {
+            QString name = source->name;
+            // "holiday.jpg" gives "holiday"; a leading dot is not an extension.
+            if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot > 0)
+                name.truncate(dot);
+            return name;
+        }
+    }
+    return tr("Cartolo %1").arg(m_settings.paper.shortName());
+}
+
+void LayoutModel::printLayout()
+{
+    std::vector<Sheet> toPrint = pages();
+    if (toPrint.empty()) {
+        showNotice(tr("The sheet is empty: add an image or a PDF first."));
+        return;
+    }
+    if (!m_dialogs)
+        return;
+    // A fresh setup for this job only; the published one stays as it is.
+    PrintRequest request;
+    request.setup = m_makeSetup(m_settings);
+    request.showsPageRange = toPrint.size() > 1;
+    request.job = OutputJob{std::move(toPrint), sheetSize(), m_cropMarks, jobTitle()};
+    m_dialogs->choosePrintOptions(request, [model = QPointer<LayoutModel>(this), job = request.job,
+                                            settings = request.setup.printInfo](const PrintOptions &options) {
+        if (model)
+            model->submitPrint(job, settings, options);
+    });
+}
+
+void LayoutModel::submitPrint(const OutputJob &job, const PrintJobSettings &settings, const PrintOptions &options)
+{
+    // Rendering full-resolution pages can take seconds: off the GUI thread, like PDF export.
+    runLoading([submit = m_submitPrint, job, settings, options] { return submit(job, settings, options); },
+               [this](const std::optional<QString> &error) {
+                   if (error)
+                       showNotice(tr("Couldn't print: %1").arg(*error));
+                   Q_EMIT printFinished();
+               });
+}
+
+void LayoutModel::exportPDF()
+{
+    std::vector<Sheet> toExport = pages();
+    if (toExport.empty()) {
+        showNotice(tr("The sheet is empty: add an image or a PDF first."));
+        return;
+    }
+    if (!m_dialogs)
+        return;
+    m_dialogs->chooseSavePath(jobTitle() + QStringLiteral(".pdf"),
+                              [model = QPointer<LayoutModel>(this), toExport](const QString &path) {
+                                  if (model && !path.isEmpty())
+                                      model->writePDF(toExport, path);
+                              });
+}
+
+void LayoutModel::writePDF(const std::vector<Sheet> &pages, const QString &path)
+{
+    OutputJob job{pages, sheetSize(), m_cropMarks, jobTitle()};
+    runLoading([job = std::move(job), path] { return cartolo::writePDF(job, path); },
+               [this](const std::optional<QString> &error) {
+                   if (error)
+                       showNotice(tr("Couldn't save the PDF: ") + *error);
+                   Q_EMIT exportFinished();
+               });
+}
+
+} // namespace cartolo
