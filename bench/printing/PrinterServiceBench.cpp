@@ -1,6 +1,8 @@
 // Start-up must not wait on the print system: resolving a setup with no CUPS
-// server has to stay far below 100 ms. The second benchmark needs the test
-// server (tests/support/cups/test-cupsd start) and is skipped without it.
+// server has to stay far below 100 ms. BM_MakeSetupWithTestServer needs the
+// test server (tests/support/cups/test-cupsd start, folder from
+// CARTOLO_TEST_CUPS_BASE) and is skipped without it; BM_MakeSetupFromEnvironment
+// goes to whatever server CUPS_SERVER or client.conf names.
 #include "printing/CupsPrinters.h"
 #include "printing/PrinterService.h"
 
@@ -12,11 +14,21 @@ namespace {
 
 const SheetSettings kSettings{PaperFormat::a4, false, false, {}};
 
-void resolve(benchmark::State &state, const QString &server)
+void BM_MakeSetupWithoutServer(benchmark::State &state)
 {
     for (auto _ : state) {
-        CupsPrinters printers(1000, server);
-        if (server.startsWith(QLatin1String("/tmp")) && !printers.isConnected()) {
+        CupsPrinters printers(500, QStringLiteral("/nonexistent/cartolo-no-cupsd.sock"));
+        benchmark::DoNotOptimize(PrinterService::makeSetup(kSettings, printers));
+    }
+}
+
+void BM_MakeSetupWithTestServer(benchmark::State &state)
+{
+    const QString base = qEnvironmentVariable("CARTOLO_TEST_CUPS_BASE", QStringLiteral("/tmp/cartolo-test-cups"));
+    const QString socket = base + QStringLiteral("/cupsd.sock");
+    for (auto _ : state) {
+        CupsPrinters printers(500, socket);
+        if (!printers.isConnected()) {
             state.SkipWithError("no test server; run tests/support/cups/test-cupsd start");
             break;
         }
@@ -24,18 +36,15 @@ void resolve(benchmark::State &state, const QString &server)
     }
 }
 
-void BM_MakeSetupWithoutServer(benchmark::State &state)
+void BM_MakeSetupFromEnvironment(benchmark::State &state)
 {
-    resolve(state, QStringLiteral("/nonexistent/cartolo-no-cupsd.sock"));
-}
-
-void BM_MakeSetupWithTestServer(benchmark::State &state)
-{
-    resolve(state, QStringLiteral("/tmp/cartolo-test-cups/cupsd.sock"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrinterService::makeSetup(kSettings));
 }
 
 } // namespace
 
 BENCHMARK(BM_MakeSetupWithoutServer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeSetupWithTestServer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSetupFromEnvironment)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

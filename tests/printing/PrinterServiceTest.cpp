@@ -94,22 +94,27 @@ TEST(PrinterServiceTest, BorderlessByNameFragmentOrMargins)
 
 TEST(PrinterServiceTest, CandidatesMatchWithinTolerance)
 {
+    const Size photo = PaperFormat(PaperFormat::photo10x15).portraitSize();
     struct Case {
         Size size;
+        Size requested;
         bool matches;
     };
     const Case cases[] = {
-        {kA4, true},
-        {{596, 843}, true},  // 0.72 and 1.11 off
-        {{598, 842}, false}, // 2.72 off
-        {{597.77, 844.38}, true},
-        {{597.78, 841.89}, false},
-        {{595.28, 839.38}, false},
-        {kA4.transposed(), false},
+        {kA4, kA4, true},
+        {{596, 843}, kA4, true},  // 0.72 and 1.11 off
+        {{598, 842}, kA4, false}, // 2.72 off
+        {{597.77, 844.38}, kA4, true},
+        {{597.78, 841.89}, kA4, false},
+        {{595.28, 839.38}, kA4, false},
+        {kA4.transposed(), kA4, false},
+        {{290.5, 432}, photo, false}, // exactly 2.5 off
+        {{288, 429.5}, photo, false},
+        {{285.5, 432}, photo, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
-        const auto candidates = PS::paperCandidates({paper("P", "P", c.size, 5)}, kA4);
+        const auto candidates = PS::paperCandidates({paper("P", "P", c.size, 5)}, c.requested);
         EXPECT_EQ(candidates.size(), c.matches ? 1u : 0u);
     }
 }
@@ -131,6 +136,20 @@ TEST(PrinterServiceTest, CandidatesSortedStablyByPpdNameLength)
     const std::vector<bool> borderless = {false, false, false, true, true};
     for (size_t i = 0; i < candidates.size(); ++i)
         EXPECT_EQ(candidates[i].isBorderless, borderless[i]) << i;
+
+    // Enough papers of two name lengths that an unstable sort would mix them up.
+    std::vector<PrinterPaper> many;
+    QStringList expectedOrder;
+    for (int i = 0; i < 40; ++i)
+        many.push_back(paper(i % 2 ? "A4.L" : "A4", QString::number(i).toUtf8().constData(), kA4, 5));
+    for (int i = 0; i < 80; ++i) {
+        if (i % 2 == (i < 40 ? 0 : 1))
+            expectedOrder.append(QString::number(i % 40));
+    }
+    QStringList order;
+    for (const auto &c : PS::paperCandidates(many, kA4))
+        order.append(c.name);
+    EXPECT_EQ(order, expectedOrder);
 }
 
 TEST(PrinterServiceTest, ChoiceWithAndWithoutTheBorderlessWish)
@@ -138,6 +157,8 @@ TEST(PrinterServiceTest, ChoiceWithAndWithoutTheBorderlessWish)
     const auto threeA4 = PS::paperCandidates({kA4Plain, kA4Borderless, kA4Fullbleed}, kA4);
     const auto onlyBorderless = PS::paperCandidates({kA4Borderless, kA4Fullbleed}, kA4);
     const auto onlyMargins = PS::paperCandidates({kA4Plain}, kA4);
+    // The borderless paper sorts first here, by its shorter PPD name.
+    const auto borderlessFirst = PS::paperCandidates({paper("A4.Plain", "A4", kA4, 5), paper("A4.0", "A4", kA4, 0)}, kA4);
     struct Case {
         const char *name;
         const std::vector<PaperCandidate> &candidates;
@@ -148,6 +169,8 @@ TEST(PrinterServiceTest, ChoiceWithAndWithoutTheBorderlessWish)
         {"three A4, no wish", threeA4, false, "A4"},
         {"three A4, wish", threeA4, true, "A4.FB"},
         {"all borderless, no wish", onlyBorderless, false, "A4.FB"},
+        {"borderless sorted first, no wish", borderlessFirst, false, "A4.Plain"},
+        {"borderless sorted first, wish", borderlessFirst, true, "A4.0"},
         {"no borderless, wish", onlyMargins, true, std::nullopt},
         {"none, no wish", {}, false, std::nullopt},
         {"none, wish", {}, true, std::nullopt},
