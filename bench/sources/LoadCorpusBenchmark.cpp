@@ -82,6 +82,19 @@ bool inMemory(VipsImage *image)
     return true;
 }
 
+// Decodes `preview` (taking it over) into memory and a 200 px thumbnail from that.
+bool decodeWithThumbnail(VipsImage *preview)
+{
+    VipsImage *decoded = vips_image_copy_memory(preview);
+    g_object_unref(preview);
+    if (!decoded)
+        return false;
+    VipsImage *thumbnail = nullptr;
+    const int status = vips_thumbnail_image(decoded, &thumbnail, 200, "height", 200, nullptr);
+    g_object_unref(decoded);
+    return status == 0 && inMemory(thumbnail);
+}
+
 void runCorpus(benchmark::State &state, const std::function<bool(const std::string &)> &work)
 {
     const std::vector<std::string> files = corpus();
@@ -117,14 +130,7 @@ void VipsThumbnail(benchmark::State &state)
         VipsImage *preview = nullptr;
         if (vips_thumbnail(file.c_str(), &preview, 2048, "height", 2048, nullptr) != 0)
             return false;
-        VipsImage *decoded = vips_image_copy_memory(preview);
-        g_object_unref(preview);
-        if (!decoded)
-            return false;
-        VipsImage *thumbnail = nullptr;
-        const int status = vips_thumbnail_image(decoded, &thumbnail, 200, "height", 200, nullptr);
-        g_object_unref(decoded);
-        return status == 0 && inMemory(thumbnail);
+        return decodeWithThumbnail(preview);
     });
 }
 
@@ -145,14 +151,7 @@ void VipsFullDecode(benchmark::State &state)
         g_object_unref(rotated);
         if (resized != 0)
             return false;
-        VipsImage *decoded = vips_image_copy_memory(preview);
-        g_object_unref(preview);
-        if (!decoded)
-            return false;
-        VipsImage *thumbnail = nullptr;
-        const int status = vips_thumbnail_image(decoded, &thumbnail, 200, "height", 200, nullptr);
-        g_object_unref(decoded);
-        return status == 0 && inMemory(thumbnail);
+        return decodeWithThumbnail(preview);
     });
 }
 

@@ -72,10 +72,9 @@ Size PdfDocument::cropBoxSize(int pageIndex) const
 {
     std::lock_guard lock(m_mutex);
     PageRef ref(m_document, pageIndex);
-    if (!ref.page)
-        return {};
-    PopplerRectangle box;
-    poppler_page_get_crop_box(ref.page, &box);
+    PopplerRectangle box{0, 0, 0, 0};
+    if (ref.page)
+        poppler_page_get_crop_box(ref.page, &box);
     return {std::abs(box.x2 - box.x1), std::abs(box.y2 - box.y1)};
 }
 
@@ -83,11 +82,10 @@ Size PdfDocument::displayedSize(int pageIndex) const
 {
     std::lock_guard lock(m_mutex);
     PageRef ref(m_document, pageIndex);
-    if (!ref.page)
-        return {};
     // The crop box's size, its sides swapped for a rotation of 90 or 270.
     Size size;
-    poppler_page_get_size(ref.page, &size.width, &size.height);
+    if (ref.page)
+        poppler_page_get_size(ref.page, &size.width, &size.height);
     return size;
 }
 

@@ -37,7 +37,7 @@ TEST(Load, TheNameChoosesTheLoader)
 TEST(Load, HostileFilesGiveNoSourceQuickly)
 {
     // huge-header.png claims 100000 x 100000 pixels over a few bytes of data
-    const char *files[] = {"truncated.jpg", "huge-header.png", "empty.jpg", "locked.pdf", "all-empty.pdf"};
+    const char *files[] = {"truncated.jpg", "huge-header.png", "empty.jpg", "locked.pdf", "all-empty.pdf", "drawing.svg"};
     for (const char *file : files) {
         EXPECT_TRUE(ItemSources::load(fixture(file)).empty()) << file;
         EXPECT_FALSE(ItemSources::loadImage(fixture(file))) << file;

@@ -179,6 +179,9 @@ def make_pngs():
     # a header that claims 100000 x 100000 pixels, followed by a few bytes of data
     png("huge-header.png", 100000, 100000, (0, 0, 0), idat=zlib.compress(b"\0" * 64))
     write("empty.jpg", b"")
+    # a vector drawing: not a raster picture, whatever libvips could make of it
+    write("drawing.svg", b'<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">'
+                         b'<rect width="10" height="10"/></svg>')
 
 
 # --- TIFF --------------------------------------------------------------------
@@ -253,8 +256,10 @@ def make_pdfs():
     pdf("empty-crop.pdf", [{"media": A4}, {"media": A4, "crop": "100 100 100 400"}, {"media": A4}])
     pdf("all-empty.pdf", [{"media": A4, "crop": "200 300 200 300"}])
     src = out("flyer.pdf")
-    subprocess.run(["qpdf", "--encrypt", "secret", "owner", "256", "--", src, out("locked.pdf")], check=True)
-    subprocess.run(["qpdf", "--encrypt", "", "owner", "256", "--", src, out("owner-only.pdf")], check=True)
+    # the AES-256 salts stay random, so these two differ from run to run
+    for user, name in (("secret", "locked.pdf"), ("", "owner-only.pdf")):
+        subprocess.run(["qpdf", "--static-id", "--static-aes-iv", "--encrypt", user, "owner", "256", "--",
+                        src, out(name)], check=True)
     write("pdf-without-extension", flyer)
     # every cross-reference offset and the startxref pointer wrong
     broken = flyer.replace(b"00000 n", b"99999 n").replace(b"startxref\n", b"startxref\n9")
