@@ -4,23 +4,18 @@
 #include "printing/CupsPrinters.h"
 #include "printing/PrinterService.h"
 
+#include "PrinterTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 using namespace cartolo;
+using namespace cartolo::test;
 namespace PS = cartolo::PrinterService;
 
 namespace {
 
 const Size kA4 = PaperFormat(PaperFormat::a4).portraitSize();
 constexpr double kPpdPrecision = 0.01; // PPD numbers are read as floats
-
-QStringList ppdNames(const std::vector<PrinterPaper> &papers)
-{
-    QStringList names;
-    for (const auto &p : papers)
-        names.append(p.ppdName);
-    return names;
-}
 
 } // namespace
 
@@ -91,47 +86,32 @@ TEST(CupsPrintersTest, MakeSetupThroughTheServer)
     struct Case {
         const char *name;
         SheetSettings settings;
-        const char *printer;
-        std::optional<QString> paperName;
-        std::optional<QString> mediaName;
-        bool usesBorderless;
-        bool borderlessAvailable;
-        Rect printable;
+        ExpectedSetup expected;
     };
+    const double m = PS::kEstimatedMargin;
     const Case cases[] = {
-        {"default printer, plain A4", {PaperFormat::a4, false, false, {}}, "cartolo-photo", "A4", "A4", false, true,
-            {12, 12, kA4.width - 24, kA4.height - 24}},
-        {"borderless A4", {PaperFormat::a4, false, true, {}}, "cartolo-photo", "A4 Fullbleed", "A4.FB", true, true,
-            {0, 0, kA4.width, kA4.height}},
-        {"borderless 10 x 15", {PaperFormat::photo10x15, true, true, {}}, "cartolo-photo", "10 x 15 cm (borderless)",
-            "4x6.Borderless", true, true, {0, 0, 432, 288}},
-        {"10 x 15 with margins", {PaperFormat::photo10x15, false, false, {}}, "cartolo-photo", "10 x 15 cm", "4x6",
-            false, true, {8.5, 8.5, 271, 415}},
-        {"office, landscape A4", {PaperFormat::a4, true, false, QString("cartolo-office")}, "cartolo-office", "A4",
-            "A4", false, false, {18, 12.28, 806, 571}},
-        {"office, borderless wished", {PaperFormat::a4, false, true, QString("cartolo-office")}, "cartolo-office",
-            {}, {}, false, false, {0, 0, kA4.width, kA4.height}},
-        {"596 x 843 matches A4", {PaperFormat::a4, false, false, QString("cartolo-near")}, "cartolo-near",
-            "596 x 843 pt", "W596H843", false, false, {10, kA4.height - 833, 576, 823}},
-        {"removed printer", {PaperFormat::a4, false, false, QString("cartolo-gone")}, "cartolo-photo", "A4", "A4",
-            false, true, {12, 12, kA4.width - 24, kA4.height - 24}},
-        {"no A5 on the photo printer", {PaperFormat::a5, false, false, {}}, "cartolo-photo", {}, {}, false, false,
-            {PS::kEstimatedMargin, PS::kEstimatedMargin, 419.52755905511816 - 2 * PS::kEstimatedMargin,
-                595.2755905511812 - 2 * PS::kEstimatedMargin}},
+        {"default printer, plain A4", {PaperFormat::a4, false, false, {}},
+            {"cartolo-photo", "A4", "A4", false, true, {12, 12, kA4.width - 24, kA4.height - 24}}},
+        {"borderless A4", {PaperFormat::a4, false, true, {}},
+            {"cartolo-photo", "A4 Fullbleed", "A4.FB", true, true, {0, 0, kA4.width, kA4.height}}},
+        {"borderless 10 x 15", {PaperFormat::photo10x15, true, true, {}},
+            {"cartolo-photo", "10 x 15 cm (borderless)", "4x6.Borderless", true, true, {0, 0, 432, 288}}},
+        {"10 x 15 with margins", {PaperFormat::photo10x15, false, false, {}},
+            {"cartolo-photo", "10 x 15 cm", "4x6", false, true, {8.5, 8.5, 271, 415}}},
+        {"office, landscape A4", {PaperFormat::a4, true, false, QString("cartolo-office")},
+            {"cartolo-office", "A4", "A4", false, false, {18, 12.28, 806, 571}}},
+        {"office, borderless wished", {PaperFormat::a4, false, true, QString("cartolo-office")},
+            {"cartolo-office", {}, {}, false, false, {0, 0, kA4.width, kA4.height}}},
+        {"596 x 843 matches A4", {PaperFormat::a4, false, false, QString("cartolo-near")},
+            {"cartolo-near", "596 x 843 pt", "W596H843", false, false, {10, kA4.height - 833, 576, 823}}},
+        {"removed printer", {PaperFormat::a4, false, false, QString("cartolo-gone")},
+            {"cartolo-photo", "A4", "A4", false, true, {12, 12, kA4.width - 24, kA4.height - 24}}},
+        {"no A5 on the photo printer", {PaperFormat::a5, false, false, {}},
+            {"cartolo-photo", {}, {}, false, false, {m, m, 419.52755905511816 - 2 * m, 595.2755905511812 - 2 * m}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const PrintSetup setup = PS::makeSetup(c.settings);
-        EXPECT_EQ(setup.printerName, c.printer);
-        EXPECT_EQ(setup.paperName, c.paperName);
-        EXPECT_EQ(setup.printInfo.mediaName, c.mediaName);
-        EXPECT_EQ(setup.usesBorderlessPaper, c.usesBorderless);
-        EXPECT_EQ(setup.borderlessAvailable, c.borderlessAvailable);
-        EXPECT_NEAR(setup.printableRect.x, c.printable.x, kPpdPrecision);
-        EXPECT_NEAR(setup.printableRect.y, c.printable.y, kPpdPrecision);
-        EXPECT_NEAR(setup.printableRect.width, c.printable.width, kPpdPrecision);
-        EXPECT_NEAR(setup.printableRect.height, c.printable.height, kPpdPrecision);
-        EXPECT_EQ(setup.printInfo.landscape, c.settings.landscape);
+        expectSetup(PS::makeSetup(c.settings), c.settings, c.expected, kPpdPrecision);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "printing/CupsPrinters.h"
 #include "printing/PrinterService.h"
 
+#include "PrinterTestHelpers.h"
+
 #include <QLocalServer>
 #include <QTemporaryDir>
 
@@ -11,6 +13,7 @@
 #include <map>
 
 using namespace cartolo;
+using namespace cartolo::test;
 namespace PS = cartolo::PrinterService;
 
 namespace {
@@ -46,21 +49,7 @@ public:
     }
 };
 
-void expectRectNear(const Rect &actual, const Rect &expected, double tolerance = 0.01)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.width, expected.width, tolerance);
-    EXPECT_NEAR(actual.height, expected.height, tolerance);
-}
-
-QStringList ppdNames(const std::vector<PaperCandidate> &candidates)
-{
-    QStringList names;
-    for (const auto &c : candidates)
-        names.append(c.ppdName);
-    return names;
-}
+constexpr double kRounding = 0.01; // the expected values are given to two decimals
 
 } // namespace
 
@@ -189,18 +178,18 @@ TEST(PrinterServiceTest, ImageableBoundsInSheetCoordinates)
     const Size landscape = kA4.transposed();
 
     const Rect landscapeBounds = PS::imageableBounds(office, true);
-    expectRectNear(landscapeBounds, {18, 12, 806, 571});
-    expectRectNear(PS::sheetRectFromImageableBounds(landscapeBounds, landscape), {18, 12.28, 806, 571});
+    expectRectNear(landscapeBounds, {18, 12, 806, 571}, kRounding);
+    expectRectNear(PS::sheetRectFromImageableBounds(landscapeBounds, landscape), {18, 12.28, 806, 571}, kRounding);
 
     PrinterPaper clockwise = office;
     clockwise.landscapeClockwise = true;
     const Rect clockwiseBounds = PS::imageableBounds(clockwise, true);
-    expectRectNear(clockwiseBounds, {17.89, 12.28, 806, 571});
-    expectRectNear(PS::sheetRectFromImageableBounds(clockwiseBounds, landscape), {17.89, 12, 806, 571});
+    expectRectNear(clockwiseBounds, {17.89, 12.28, 806, 571}, kRounding);
+    expectRectNear(PS::sheetRectFromImageableBounds(clockwiseBounds, landscape), {17.89, 12, 806, 571}, kRounding);
 
     const Rect portraitBounds = PS::imageableBounds(office, false);
-    expectRectNear(portraitBounds, {12.28, 18, 571, 806});
-    expectRectNear(PS::sheetRectFromImageableBounds(portraitBounds, kA4), {12.28, 17.89, 571, 806});
+    expectRectNear(portraitBounds, {12.28, 18, 571, 806}, kRounding);
+    expectRectNear(PS::sheetRectFromImageableBounds(portraitBounds, kA4), {12.28, 17.89, 571, 806}, kRounding);
 
     // Bounds reaching past the sheet are clipped to it.
     expectRectNear(PS::sheetRectFromImageableBounds({-2, -3, 600, 850}, kA4), {0, 0, kA4.width, kA4.height}, 1e-9);
@@ -213,7 +202,7 @@ TEST(PrinterServiceTest, ApplyOnlySendsNamesFromThePrinter)
     EXPECT_EQ(info.mediaName, "A4.FB");
     EXPECT_EQ(info.paperSize, kA4);
     EXPECT_TRUE(info.landscape);
-    expectRectNear(info.imageableBounds, {3, 3, kA4.height - 6, kA4.width - 6});
+    expectRectNear(info.imageableBounds, {3, 3, kA4.height - 6, kA4.width - 6}, kRounding);
 
     PrintJobSettings untouched;
     EXPECT_FALSE(PS::apply(paper("", "Nameless", kA4, 5), true, untouched));
@@ -253,51 +242,32 @@ TEST(PrinterServiceTest, MakeSetupResolvesPrinterPaperAndPrintableRect)
         const char *name;
         const FakePrinters &printers;
         SheetSettings settings;
-        std::optional<QString> printer;
-        std::optional<QString> paperName;
-        std::optional<QString> mediaName;
-        bool usesBorderless;
-        bool borderlessAvailable;
-        Rect printable;
+        ExpectedSetup expected;
     };
     const Case cases[] = {
-        {"no printer", none, {PaperFormat::a4, false, false, {}}, {}, {}, {}, false, false, estimatedA4},
-        {"no printer, borderless wished", none, {PaperFormat::a4, false, true, {}}, {}, {}, {}, false, false,
-            wholeA4},
-        {"default printer", photo, {PaperFormat::a4, false, false, {}}, "photo", "A4", "A4", false, true,
-            {12, 12, kA4.width - 24, kA4.height - 24}},
-        {"borderless wished", photo, {PaperFormat::a4, false, true, {}}, "photo", "A4 Fullbleed", "A4.FB", true, true,
-            wholeA4},
-        {"removed printer", photo, {PaperFormat::a4, false, false, QString("gone")}, "photo", "A4", "A4", false, true,
-            {12, 12, kA4.width - 24, kA4.height - 24}},
+        {"no printer", none, {PaperFormat::a4, false, false, {}}, {{}, {}, {}, false, false, estimatedA4}},
+        {"no printer, borderless wished", none, {PaperFormat::a4, false, true, {}},
+            {{}, {}, {}, false, false, wholeA4}},
+        {"default printer", photo, {PaperFormat::a4, false, false, {}},
+            {"photo", "A4", "A4", false, true, {12, 12, kA4.width - 24, kA4.height - 24}}},
+        {"borderless wished", photo, {PaperFormat::a4, false, true, {}},
+            {"photo", "A4 Fullbleed", "A4.FB", true, true, wholeA4}},
+        {"removed printer", photo, {PaperFormat::a4, false, false, QString("gone")},
+            {"photo", "A4", "A4", false, true, {12, 12, kA4.width - 24, kA4.height - 24}}},
         {"named printer without borderless, wished", photo, {PaperFormat::a4, false, true, QString("office")},
-            "office", {}, {}, false, false, wholeA4},
-        {"no matching paper", photo, {PaperFormat::a3, false, false, QString("office")}, "office", {}, {}, false,
-            false, {m, m, 841.8897637795277 - 2 * m, 1190.5511811023623 - 2 * m}},
-        {"papers unreadable", photo, {PaperFormat::a4, false, false, QString("unreadable")}, "unreadable", {}, {},
-            false, false, estimatedA4},
-        {"paper without PPD name", photo, {PaperFormat::a4, false, false, QString("nameless")}, "nameless",
-            "Nameless A4", {}, false, false, estimatedA4},
-        {"landscape", photo, {PaperFormat::a4, true, false, {}}, "photo", "A4", "A4", false, true,
-            {12, 12, kA4.height - 24, kA4.width - 24}},
+            {"office", {}, {}, false, false, wholeA4}},
+        {"no matching paper", photo, {PaperFormat::a3, false, false, QString("office")},
+            {"office", {}, {}, false, false, {m, m, 841.8897637795277 - 2 * m, 1190.5511811023623 - 2 * m}}},
+        {"papers unreadable", photo, {PaperFormat::a4, false, false, QString("unreadable")},
+            {"unreadable", {}, {}, false, false, estimatedA4}},
+        {"paper without PPD name", photo, {PaperFormat::a4, false, false, QString("nameless")},
+            {"nameless", "Nameless A4", {}, false, false, estimatedA4}},
+        {"landscape", photo, {PaperFormat::a4, true, false, {}},
+            {"photo", "A4", "A4", false, true, {12, 12, kA4.height - 24, kA4.width - 24}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const PrintSetup setup = PS::makeSetup(c.settings, c.printers);
-        EXPECT_EQ(setup.printerName, c.printer);
-        EXPECT_EQ(setup.paperName, c.paperName);
-        EXPECT_EQ(setup.usesBorderlessPaper, c.usesBorderless);
-        EXPECT_EQ(setup.borderlessAvailable, c.borderlessAvailable);
-        expectRectNear(setup.printableRect, c.printable, 1e-9);
-
-        const PrintJobSettings &info = setup.printInfo;
-        EXPECT_EQ(info.printerName, c.printer);
-        EXPECT_EQ(info.mediaName, c.mediaName);
-        EXPECT_EQ(info.paperSize, c.settings.paper.portraitSize());
-        EXPECT_EQ(info.landscape, c.settings.landscape);
-        EXPECT_EQ(info.marginTop + info.marginLeft + info.marginBottom + info.marginRight, 0);
-        EXPECT_EQ(info.scale, 1);
-        EXPECT_EQ(info.imageableBounds.isEmpty(), !c.mediaName);
+        expectSetup(PS::makeSetup(c.settings, c.printers), c.settings, c.expected, 1e-9);
     }
 }
 
