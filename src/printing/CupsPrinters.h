@@ -11,9 +11,9 @@ namespace cartolo {
 // The printers of a CUPS server, read once on construction over one
 // connection. The server is the one given (a host or a socket path), else the
 // one CUPS_SERVER or client.conf names. A missing server is known at once; one
-// that accepts but stays silent is given up after about a second (CUPS waits
-// one second for a reply before the timeout applies). Either way the object
-// then knows no printers, so the print system never holds up the caller.
+// that accepts but stays silent is given up after the second that CUPS always
+// waits for a reply plus the timeout. Either way the object then knows no
+// printers, so the print system never holds up the caller for long.
 class CupsPrinters final : public PrinterDirectory {
 public:
     explicit CupsPrinters(int timeoutMs = 500, const QString &server = {});
