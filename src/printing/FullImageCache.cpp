@@ -1,9 +1,11 @@
 #include "FullImageCache.h"
 
 #include "sources/ItemSources.h"
+#include "sources/PdfDocument.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +20,16 @@ cairo_surface_t *privateView(const Bitmap &bitmap)
 {
     return cairo_image_surface_create_for_data(const_cast<unsigned char *>(bitmap.data()), CAIRO_FORMAT_ARGB32,
                                                bitmap.width(), bitmap.height(), bitmap.stride());
+}
+
+BitmapPtr rasterizedPage(const ItemSource &source)
+{
+    const auto &page = std::get<ItemSource::PdfPage>(source.content);
+    const double longer = std::max(source.naturalSize.width, source.naturalSize.height);
+    if (!page.document || !(longer > 0))
+        return source.preview;
+    BitmapPtr bitmap = page.document->renderPreview(page.pageIndex, source.naturalSize, int(4 * longer));
+    return bitmap ? bitmap : source.preview;
 }
 
 } // namespace
@@ -105,7 +117,7 @@ std::optional<FullImageCache::Entry> FullImageCache::passThrough(const ItemSourc
 
 const FullImageCache::Image *FullImageCache::image(const ItemSourcePtr &source)
 {
-    if (!source || source->isPdfPage())
+    if (!source || (source->isPdfPage() && !isRasterized(*source)))
         return nullptr;
     const ItemSource *key = source.get();
     if (auto it = m_document.constFind(key); it != m_document.constEnd())
@@ -123,7 +135,7 @@ const FullImageCache::Image *FullImageCache::image(const ItemSourcePtr &source)
     }
 
     ++m_decodes;
-    BitmapPtr bitmap = ItemSources::makeFullImage(*source);
+    BitmapPtr bitmap = source->isPdfPage() ? rasterizedPage(*source) : ItemSources::makeFullImage(*source);
     if (!bitmap)
         return nullptr; // not kept: the next item of this source tries again
     Entry entry;

@@ -42,8 +42,14 @@ public:
     FullImageCache &operator=(const FullImageCache &) = delete;
 
     void beginPage();
-    // Null for PDF pages and when no full image can be had.
+    // Null when no full image can be had, and for PDF pages, which are drawn
+    // as vectors unless rasterized below.
     const Image *image(const ItemSourcePtr &source);
+
+    // PDF pages that the output cannot take as vectors: image() renders them
+    // at up to 4 pixels per point instead.
+    void rasterize(const QSet<const ItemSource *> &pdfPages) { m_rasterized = pdfPages; }
+    bool isRasterized(const ItemSource &source) const { return m_rasterized.contains(&source); }
 
     // How many times a bitmap was decoded; pass-through JPEGs do not count.
     int decodeCount() const { return m_decodes; }
@@ -65,6 +71,7 @@ private:
     QHash<const ItemSource *, Entry> m_page;
     QHash<const ItemSource *, Entry> m_document;
     QSet<const ItemSource *> m_decodedOnly;
+    QSet<const ItemSource *> m_rasterized;
     std::vector<ItemSourcePtr> m_keep; // the keys stay valid while the cache lives
 };
 

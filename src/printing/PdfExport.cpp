@@ -2,9 +2,12 @@
 
 #include "printing/FullImageCache.h"
 #include "printing/SheetRenderer.h"
+#include "sources/PdfDocument.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -23,22 +26,18 @@ cairo_status_t writeToDevice(void *closure, const unsigned char *data, unsigned 
         : CAIRO_STATUS_WRITE_ERROR;
 }
 
-} // namespace
+cairo_status_t discard(void *, const unsigned char *, unsigned int) { return CAIRO_STATUS_SUCCESS; }
 
-std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
+cairo_status_t render(const OutputJob &job, QIODevice &device, const QSet<const ItemSource *> &rasterized)
 {
     const Size size = job.sheetSize;
-    if (!(size.width > 0) || !(size.height > 0))
-        return QCoreApplication::translate("PdfExport", "The sheet has no size.");
-    if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
-        return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
-
     cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writeToDevice, &device, size.width, size.height);
     cairo_t *cr = cairo_create(pdf);
     {
         // Lives past the finish below: cairo would copy the buffers of
         // pass-through images destroyed before it.
         FullImageCache images(FullImageCache::Mode::passThroughJpeg);
+        images.rasterize(rasterized);
         for (const Sheet &sheet : job.pages) {
             if (sheet.items.empty())
                 continue; // an empty sheet is no page
@@ -58,6 +57,61 @@ std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
     }
     const cairo_status_t status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
+    return status;
+}
+
+// The PDF pages of the job that cairo fails to write as vectors: a few
+// pages with unusual content put the whole PDF surface into an error state.
+QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job)
+{
+    QSet<const ItemSource *> tried, failed;
+    for (const Sheet &sheet : job.pages) {
+        for (const PlacedItem &item : sheet.items) {
+            const ItemSource *source = item.source.get();
+            if (!source || !source->isPdfPage() || tried.contains(source))
+                continue;
+            tried.insert(source);
+            const auto &page = std::get<ItemSource::PdfPage>(source->content);
+            if (!page.document)
+                continue;
+            cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(discard, nullptr, source->naturalSize.width,
+                                                                       source->naturalSize.height);
+            cairo_t *cr = cairo_create(pdf);
+            page.document->drawPage(page.pageIndex, cr);
+            cairo_show_page(cr);
+            cairo_destroy(cr);
+            cairo_surface_finish(pdf);
+            if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
+                failed.insert(source);
+            cairo_surface_destroy(pdf);
+        }
+    }
+    return failed;
+}
+
+bool rewind(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return file && file->seek(0) && file->resize(0);
+}
+
+} // namespace
+
+std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
+{
+    const Size size = job.sheetSize;
+    if (!(size.width > 0) || !(size.height > 0))
+        return QCoreApplication::translate("PdfExport", "The sheet has no size.");
+    if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
+        return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
+
+    cairo_status_t status = render(job, device, {});
+    if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) {
+        // Rather a page as pixels than no PDF at all.
+        const QSet<const ItemSource *> rasterized = pagesWithoutVectors(job);
+        if (!rasterized.isEmpty() && rewind(device))
+            status = render(job, device, rasterized);
+    }
     if (status == CAIRO_STATUS_SUCCESS)
         return std::nullopt;
     if (status == CAIRO_STATUS_WRITE_ERROR && !device.errorString().isEmpty())

@@ -71,7 +71,8 @@ void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, FullIm
 
     if (quality == RenderQuality::thumbnails) {
         paintBitmap(cr, source.thumbnail, w, h);
-    } else if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content)) {
+    } else if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content);
+               page && !(cache && cache->isRasterized(source))) {
         const Size natural = source.naturalSize;
         if (page->document && natural.width > 0 && natural.height > 0) {
             cairo_scale(cr, w / natural.width, h / natural.height);

@@ -274,5 +274,32 @@ TEST(PdfExport, PdfPagesStayVectorsWithTheirFontsEmbeddedOnce)
     EXPECT_EQ(colorName(colorAt(rendered, {355, 65}, 2)), 'B');
 }
 
+TEST(PdfExport, APageCairoCannotWriteAsVectorsComesOutAsPixels)
+{
+    QTemporaryDir dir;
+    const auto pageSource = [](const std::shared_ptr<PdfDocument> &document) {
+        auto page = std::make_shared<ItemSource>();
+        page->content = ItemSource::PdfPage{document, 0};
+        page->naturalSize = document->displayedSize(0);
+        return ItemSourcePtr(page);
+    };
+    const std::shared_ptr<PdfDocument> thin = PdfDocument::open(dataFile("thin-turned-image.pdf"));
+    const std::shared_ptr<PdfDocument> text =
+        PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("text.pdf")), {300, 300}, "Still text"));
+    ASSERT_TRUE(thin && text);
+    const Exported out = exportJob(jobOf({sheetOf({itemAt(pageSource(thin), {150, 150}, 300)}),
+                                          sheetOf({itemAt(pageSource(text), {150, 150}, 300)})},
+                                         {300, 300}));
+    ASSERT_FALSE(out.error) << out.error->toStdString();
+
+    const PdfProbe pdf(out.bytes);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    const QImage first = pdf.render(0, 1);
+    EXPECT_EQ(colorName(colorAt(first, {100, 75}, 1)), 'B');
+    EXPECT_EQ(colorName(colorAt(first, {284, 150}, 1)), 'R');
+    EXPECT_EQ(colorName(colorAt(first, {100, 200}, 1)), 'W');
+    EXPECT_TRUE(pdf.text(1).contains(QStringLiteral("Still text")));
+}
+
 } // namespace
 } // namespace cartolo

@@ -14,7 +14,10 @@ namespace cartolo::test {
 
 // tests/printing/data/quadrants.jpg: 64 × 48 pixels, red, green / blue,
 // yellow quadrants, EXIF orientation 1; grey.jpg and cmyk.jpg: the same
-// picture as grey and as CMYK data.
+// picture as grey and as CMYK data. thin-turned-image.pdf: a 300 × 300 pt
+// page with a blue square at (50, 50, 100, 50) and, down its right side, a
+// red 32761 × 1 pixel image turned a quarter, which cairo 1.16 cannot write
+// into a PDF.
 QString dataFile(const char *name);
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &data);
