@@ -37,7 +37,7 @@ bool isHostileSize(int width, int height) { return double(width) * height > vips
 
 // The decoded picture, shrunk on load where the JPEG decoder can do it and the
 // result stays at least `limit` pixels long, then resized and turned upright.
-BitmapPtr thumbnail(const QString &path, int limit)
+BitmapPtr decodeUpright(const QString &path, int limit)
 {
     vips::OpenedImage opened = vips::open(path);
     if (!opened.image)
@@ -212,7 +212,7 @@ BitmapPtr makeFullImage(const ItemSource &source)
 
 BitmapPtr orientedImage(const QString &path, int maxPixelSize)
 {
-    return thumbnail(path, std::max(1, maxPixelSize));
+    return decodeUpright(path, std::max(1, maxPixelSize));
 }
 
 BitmapPtr downscaled(const BitmapPtr &bitmap, int maxPixelSize)

@@ -134,6 +134,17 @@ TEST(ImageSource, PixelsAreSrgbPremultiplied)
     EXPECT_EQ(red(p), 128);
     EXPECT_EQ(green(p), 0);
 
+    const ItemSourcePtr deep = ItemSources::loadImage(fixture("alpha-16bit.png")); // green, alpha 0x8000
+    ASSERT_TRUE(deep && deep->preview);
+    const uint32_t d = pixel(*deep->preview, 1, 1);
+    EXPECT_EQ(cartolo::test::alpha(d), 128);
+    EXPECT_EQ(green(d), 128);
+    EXPECT_EQ(red(d), 0);
+
+    const ItemSourcePtr greyAlpha = ItemSources::loadImage(fixture("grey-alpha.png"));
+    ASSERT_TRUE(greyAlpha && greyAlpha->preview);
+    EXPECT_EQ(pixel(*greyAlpha->preview, 2, 1), 0xFFC8C8C8u);
+
     const ItemSourcePtr grey = ItemSources::loadImage(fixture("grey.jpg")); // also orientation 3
     ASSERT_TRUE(grey && grey->preview);
     EXPECT_EQ(grey->pixelSize, (Size{40, 30}));

@@ -157,8 +157,8 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
-def png(name, w, h, pixel, colour_type=2, phys=None, exif_body=None, idat=None):
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, colour_type, 0, 0, 0))
+def png(name, w, h, pixel, colour_type=2, phys=None, exif_body=None, idat=None, depth=8):
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, depth, colour_type, 0, 0, 0))
     if phys:
         data += chunk(b"pHYs", struct.pack(">IIB", *phys))
     if exif_body:
@@ -176,6 +176,8 @@ def make_pngs():
         exif_body=tiff_ifd(exif_entries((150, 1), (150, 1), 2)))
     # half-transparent red: premultiplied it is 0x80 red, 0x80 alpha
     png("alpha.png", 3, 2, (255, 0, 0, 128), colour_type=6)
+    png("alpha-16bit.png", 3, 2, (0, 0, 0xFF, 0xFF, 0, 0, 0x80, 0x00), colour_type=6, depth=16)  # green
+    png("grey-alpha.png", 3, 2, (200, 255), colour_type=4)
     # a header that claims 100000 x 100000 pixels, followed by a few bytes of data
     png("huge-header.png", 100000, 100000, (0, 0, 0), idat=zlib.compress(b"\0" * 64))
     write("empty.jpg", b"")
