@@ -53,13 +53,6 @@ std::optional<MaxRectsBin::Fit> findBy(const std::vector<Rect> &freeRects, Size 
     return best;
 }
 
-// Without tolerance: edges may coincide.
-inline bool contains(const Rect &outer, const Rect &inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width
-        && inner.y + inner.height <= outer.y + outer.height;
-}
-
 } // namespace
 
 MaxRectsBin::MaxRectsBin(double width, double height)
@@ -91,32 +84,36 @@ void MaxRectsBin::occupy(const Rect &used)
     const double uMaxY = used.y + used.height;
 
     m_next.clear();
-    m_isNew.clear();
+    m_origin.clear();
     bool split = false;
     for (const Rect &f : m_free) {
         const double fMaxX = f.x + f.width;
         const double fMaxY = f.y + f.height;
         if (!(uMinX < fMaxX - t && uMaxX > f.x + t && uMinY < fMaxY - t && uMaxY > f.y + t)) {
             m_next.push_back(f);
-            m_isNew.push_back(0);
+            m_origin.push_back(Origin::kept);
             continue;
         }
         split = true;
         if (uMinX > f.x + t) {
             m_next.push_back({f.x, f.y, uMinX - f.x, f.height});
-            m_isNew.push_back(1);
+            m_origin.push_back(Origin::remainder);
         }
+        // The far edges of these two are sums again and may round past the
+        // parent's; see prune.
         if (uMaxX < fMaxX - t) {
-            m_next.push_back({uMaxX, f.y, fMaxX - uMaxX, f.height});
-            m_isNew.push_back(1);
+            const Rect right{uMaxX, f.y, fMaxX - uMaxX, f.height};
+            m_next.push_back(right);
+            m_origin.push_back(right.x + right.width > fMaxX ? Origin::strayRemainder : Origin::remainder);
         }
         if (uMinY > f.y + t) {
             m_next.push_back({f.x, f.y, f.width, uMinY - f.y});
-            m_isNew.push_back(1);
+            m_origin.push_back(Origin::remainder);
         }
         if (uMaxY < fMaxY - t) {
-            m_next.push_back({f.x, uMaxY, f.width, fMaxY - uMaxY});
-            m_isNew.push_back(1);
+            const Rect far{f.x, uMaxY, f.width, fMaxY - uMaxY};
+            m_next.push_back(far);
+            m_origin.push_back(far.y + far.height > fMaxY ? Origin::strayRemainder : Origin::remainder);
         }
     }
     if (!split)
@@ -129,37 +126,62 @@ void MaxRectsBin::occupy(const Rect &used)
 // is larger, so of equal rectangles the first stays. Equal means equal edges:
 // two rectangles with the same edges must not remove each other.
 //
-// The rectangles kept unchanged by occupy came out of the previous prune, so
-// none of them contains another; only pairs with a new remainder can remove
-// anything, which keeps this linear in the list per remainder.
+// Only pairs with a new remainder need comparing. The rectangles kept
+// unchanged came out of the previous prune, so none contains another. Nor can
+// a remainder contain one of them: it lies inside its parent, which did not.
+// The one exception is a remainder whose far edge rounded past its parent's;
+// such a stray one is compared with the unchanged rectangles as well. (Had a
+// removed remainder contained an unchanged rectangle, so would the survivor
+// that contains it.)
 void MaxRectsBin::prune()
 {
     const std::size_t n = m_free.size();
+    m_edges.resize(n);
     m_newIndices.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        if (m_isNew[i])
+        const Rect &r = m_free[i];
+        m_edges[i] = {r.x, r.y, r.x + r.width, r.y + r.height};
+        if (m_origin[i] != Origin::kept)
             m_newIndices.push_back(static_cast<std::uint32_t>(i));
     }
 
-    auto removes = [this](std::size_t j, std::size_t i) {
-        return j != i && contains(m_free[j], m_free[i]) && (j < i || !contains(m_free[i], m_free[j]));
+    const Edges *e = m_edges.data();
+    // Containment without tolerance: edges may coincide.
+    auto removes = [e](std::size_t j, std::size_t i) {
+        const Edges &o = e[j];
+        const Edges &r = e[i];
+        if (!(o.minX <= r.minX && o.minY <= r.minY && r.maxX <= o.maxX && r.maxY <= o.maxY))
+            return false;
+        const bool equal = o.minX == r.minX && o.minY == r.minY && r.maxX == o.maxX && r.maxY == o.maxY;
+        return j != i && (j < i || !equal);
     };
+
+    m_removed.assign(n, 0);
+    for (std::uint32_t i : m_newIndices) {
+        // Containers are most often remainders of the same occupy: try those first.
+        bool gone = false;
+        for (std::uint32_t j : m_newIndices) {
+            if (removes(j, i)) {
+                gone = true;
+                break;
+            }
+        }
+        for (std::size_t j = 0; j < n && !gone; ++j)
+            gone = m_origin[j] == Origin::kept && removes(j, i);
+        m_removed[i] = gone;
+    }
+    for (std::uint32_t j : m_newIndices) {
+        if (m_origin[j] != Origin::strayRemainder || m_removed[j])
+            continue;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (m_origin[i] == Origin::kept && removes(j, i))
+                m_removed[i] = 1;
+        }
+    }
 
     m_next.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        bool removed = false;
-        if (m_isNew[i]) {
-            for (std::size_t j = 0; j < n && !removed; ++j)
-                removed = removes(j, i);
-        } else {
-            for (std::uint32_t j : m_newIndices) {
-                if (removes(j, i)) {
-                    removed = true;
-                    break;
-                }
-            }
-        }
-        if (!removed)
+        if (!m_removed[i])
             m_next.push_back(m_free[i]);
     }
     m_free.swap(m_next);

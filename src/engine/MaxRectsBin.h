@@ -52,8 +52,14 @@ private:
 
     std::vector<Rect> m_free;
     // Reused between calls so that occupy does not allocate in the steady state.
+    enum class Origin : std::uint8_t { kept, remainder, strayRemainder };
+    struct Edges {
+        double minX, minY, maxX, maxY;
+    };
     std::vector<Rect> m_next;
-    std::vector<std::uint8_t> m_isNew;
+    std::vector<Origin> m_origin;
+    std::vector<Edges> m_edges;
+    std::vector<std::uint8_t> m_removed;
     std::vector<std::uint32_t> m_newIndices;
 };
 
