@@ -20,5 +20,8 @@ struct Command {
 };
 
 int runInfo(const QStringList &args, QTextStream &out, QTextStream &err);
+int runLayout(const QStringList &args, QTextStream &out, QTextStream &err);
+int runExport(const QStringList &args, QTextStream &out, QTextStream &err);
+int runPrint(const QStringList &args, QTextStream &out, QTextStream &err);
 
 } // namespace cartolo::cli

@@ -1,0 +1,222 @@
+// `cartolo layout`, `cartolo export` and `cartolo print`: the window's
+// import, arrangement and output, driven from the shell.
+
+#include "app/cli/Commands.h"
+#include "app/cli/LayoutSession.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace cartolo::cli {
+
+namespace {
+
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("cartolo", text, disambiguation, n);
+}
+
+// Shortest text that reads back as the same double.
+QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
+QString jsonString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString jsonOptionalString(const std::optional<QString> &text)
+{
+    return text ? jsonString(*text) : QStringLiteral("null");
+}
+
+QString jsonArray(std::initializer_list<double> values)
+{
+    QStringList parts;
+    for (double v : values)
+        parts << number(v);
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString jsonRect(const Rect &r) { return jsonArray({r.x, r.y, r.width, r.height}); }
+
+// Keys in a fixed, documented order (QJsonObject would sort them).
+QString layoutJson(const LayoutModel &model, const QStringList &notices)
+{
+    const PrintSetup &setup = model.setup();
+    QStringList noticeTexts;
+    for (const QString &notice : notices)
+        noticeTexts << jsonString(notice);
+    QStringList sheets;
+    for (const Sheet &sheet : model.sheets()) {
+        QStringList items;
+        for (const PlacedItem &item : sheet.items) {
+            items << QStringLiteral("{\"name\": %1, \"center\": %2, \"width\": %3, \"rotation\": %4, \"frame\": %5}")
+                         .arg(jsonString(item.source->name), jsonArray({item.center.x, item.center.y}),
+                              number(item.width), QString::number(item.rotation), jsonRect(item.frame()));
+        }
+        sheets << QStringLiteral("{\"items\": [%1]}").arg(items.join(QStringLiteral(", ")));
+    }
+    const Size size = model.sheetSize();
+    return QStringLiteral("{\"sheetSize\": %1, \"printableRect\": %2, \"printer\": %3, \"paper\": %4, "
+                          "\"currentSheetIndex\": %5, \"notices\": [%6], \"sheets\": [%7]}")
+        .arg(jsonArray({size.width, size.height}), jsonRect(setup.printableRect),
+             jsonOptionalString(setup.printerName), jsonOptionalString(setup.paperName),
+             QString::number(model.currentSheetIndex()), noticeTexts.join(QStringLiteral(", ")),
+             sheets.join(QStringLiteral(", ")));
+}
+
+enum class Output { json, pdf, printer };
+
+struct ParsedCommand {
+    LayoutOptions options;
+    QString outputPath;
+    int copies = 1;
+};
+
+QString usageOf(const char *name, QCommandLineParser &parser)
+{
+    // The parser's help names the application; give it the command's own name.
+    QString help = parser.helpText();
+    help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
+                 QStringLiteral("Usage: cartolo %1").arg(QLatin1String(name)));
+    return help;
+}
+
+// Parses the arguments of a layout command; the exit status when it should stop here.
+std::optional<int> parse(const char *name, const QString &description, Output output, const QStringList &args,
+                         QTextStream &out, QTextStream &err, ParsedCommand &command)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help."));
+    parser.addOption(help);
+    addLayoutOptions(parser);
+    if (output == Output::pdf)
+        parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, tr("The PDF file to write."),
+                          QStringLiteral("OUT.pdf")});
+    if (output == Output::printer)
+        parser.addOption({QStringLiteral("copies"), tr("Number of copies (1 to 999)."), QStringLiteral("N")});
+
+    if (!parser.parse(QStringList{QStringLiteral("cartolo")} + args)) {
+        err << "cartolo " << name << ": " << parser.errorText() << "\n\n" << usageOf(name, parser);
+        return UsageError;
+    }
+    if (parser.isSet(help)) {
+        out << usageOf(name, parser);
+        return Ok;
+    }
+    std::optional<QString> error = readLayoutOptions(parser, command.options);
+    if (!error && output == Output::pdf) {
+        command.outputPath = parser.value(QStringLiteral("output"));
+        if (command.outputPath.isEmpty())
+            error = tr("--output OUT.pdf is required");
+    }
+    if (!error && output == Output::printer && parser.isSet(QStringLiteral("copies"))) {
+        bool ok = false;
+        command.copies = parser.value(QStringLiteral("copies")).toInt(&ok);
+        if (!ok || command.copies < 1 || command.copies > 999)
+            error = tr("--copies takes a whole number from 1 to 999, not \"%1\"")
+                        .arg(parser.value(QStringLiteral("copies")));
+    }
+    if (error) {
+        err << "cartolo " << name << ": " << *error << "\n\n" << usageOf(name, parser);
+        return UsageError;
+    }
+    return std::nullopt;
+}
+
+// Builds the layout; false (with the reason already on `err`) when no file gave an item.
+bool buildLayout(const char *name, LayoutSession &session, QTextStream &err)
+{
+    if (session.build())
+        return true;
+    // The model's own notice has been printed; say what it means for the command.
+    err << "cartolo " << name << ": " << tr("nothing to lay out: none of the files is a readable picture or PDF")
+        << '\n';
+    return false;
+}
+
+} // namespace
+
+int runLayout(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    ParsedCommand command;
+    if (auto status = parse("layout", tr("Lays the files out on sheets and prints the layout as JSON."), Output::json,
+                            args, out, err, command))
+        return *status;
+    LayoutSession session(command.options, err);
+    if (!buildLayout("layout", session, err))
+        return Failed;
+    out << layoutJson(session.model(), session.notices()) << '\n';
+    return Ok;
+}
+
+int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    ParsedCommand command;
+    if (auto status = parse("export", tr("Lays the files out on sheets and writes them as one PDF."), Output::pdf,
+                            args, out, err, command))
+        return *status;
+    LayoutSession session(command.options, err);
+    if (!buildLayout("export", session, err))
+        return Failed;
+
+    const QString path = QFileInfo(command.outputPath).absoluteFilePath();
+    session.dialogs().savePath = path;
+    const qsizetype noticesBefore = session.notices().size();
+    session.progress(tr("Writing %n page(s) to %1…", nullptr, int(session.model().pages().size()))
+                         .arg(QFileInfo(path).fileName()));
+    session.model().exportPDF();
+    session.waitUntilIdle();
+    session.endProgress();
+    // The model reports a failed write (and an empty layout) as a notice.
+    if (session.notices().size() > noticesBefore || !QFileInfo::exists(path)) {
+        err << "cartolo export: " << tr("%1 was not written").arg(path) << '\n';
+        return Failed;
+    }
+    return Ok;
+}
+
+int runPrint(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    ParsedCommand command;
+    if (auto status = parse("print", tr("Lays the files out on sheets and prints every non-empty sheet."),
+                            Output::printer, args, out, err, command))
+        return *status;
+    LayoutSession session(command.options, err);
+    if (!buildLayout("print", session, err))
+        return Failed;
+    const std::optional<QString> &printer = session.model().setup().printerName;
+    if (command.options.printer && printer != command.options.printer) {
+        err << "cartolo print: " << tr("there is no printer named \"%1\"").arg(*command.options.printer) << '\n';
+        return Failed;
+    }
+    if (!printer) {
+        err << "cartolo print: "
+            << tr("no printer is set up: add one in the system's printer settings, or name one with --printer")
+            << '\n';
+        return Failed;
+    }
+
+    session.dialogs().printOptions.copies = command.copies;
+    const qsizetype noticesBefore = session.notices().size();
+    session.progress(tr("Sending %n page(s) to %1…", nullptr, int(session.model().pages().size()))
+                         .arg(*session.model().setup().printerName));
+    session.model().printLayout();
+    session.waitUntilIdle();
+    session.endProgress();
+    if (session.notices().size() > noticesBefore || !session.dialogs().lastPrintRequest) {
+        err << "cartolo print: " << tr("the sheets were not printed") << '\n';
+        return Failed;
+    }
+    return Ok;
+}
+
+} // namespace cartolo::cli

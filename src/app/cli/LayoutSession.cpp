@@ -1,0 +1,208 @@
+#include "app/cli/LayoutSession.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace cartolo::cli {
+
+namespace {
+
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("cartolo", text, disambiguation, n);
+}
+
+} // namespace
+
+void addLayoutOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        {QStringLiteral("paper"), tr("Paper: a3plus, a3, a4, a5, photo13x18 or photo10x15."), QStringLiteral("PAPER")},
+        {QStringLiteral("landscape"), tr("Landscape sheets.")},
+        {QStringLiteral("portrait"), tr("Portrait sheets.")},
+        {QStringLiteral("borderless"), tr("Print on borderless paper when the printer has it.")},
+        {QStringLiteral("printer"), tr("The printer to lay out for (and print on)."), QStringLiteral("NAME")},
+        {QStringLiteral("gap"), tr("Spacing between arranged items, in millimetres."), QStringLiteral("MM")},
+        {QStringLiteral("rotation"), tr("Items may be turned by a quarter turn.")},
+        {QStringLiteral("no-rotation"), tr("Items keep their orientation.")},
+        {QStringLiteral("from"), tr("Where placement starts: top or bottom."), QStringLiteral("EDGE")},
+        {QStringLiteral("arrange"), tr("none (default), compact or fill, over all sheets."), QStringLiteral("HOW")},
+        {QStringLiteral("per-sheet"), tr("Items per sheet for fill; 0 is automatic."), QStringLiteral("N")},
+        {QStringLiteral("crop-marks"), tr("Draw crop marks.")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE"), tr("Pictures and PDF documents."), QStringLiteral("FILE..."));
+}
+
+std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, LayoutOptions &options)
+{
+    auto value = [&](const char *name) { return parser.value(QString::fromLatin1(name)); };
+    auto isSet = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
+    auto exclusive = [&](const char *a, const char *b) -> std::optional<QString> {
+        if (isSet(a) && isSet(b))
+            return tr("--%1 and --%2 exclude each other").arg(QLatin1String(a), QLatin1String(b));
+        return std::nullopt;
+    };
+
+    if (isSet("paper")) {
+        options.paper = PaperFormat::fromRawValue(value("paper"));
+        if (!options.paper)
+            return tr("unknown paper \"%1\" (choose a3plus, a3, a4, a5, photo13x18 or photo10x15)").arg(value("paper"));
+    }
+    if (auto e = exclusive("landscape", "portrait"))
+        return e;
+    if (isSet("landscape") || isSet("portrait"))
+        options.landscape = isSet("landscape");
+    options.borderless = isSet("borderless");
+    if (isSet("printer"))
+        options.printer = value("printer");
+    if (isSet("gap")) {
+        bool ok = false;
+        const double gap = value("gap").toDouble(&ok);
+        if (!ok || !(gap >= 0) || gap > 1000)
+            return tr("--gap takes a number of millimetres from 0 to 1000, not \"%1\"").arg(value("gap"));
+        options.gapMM = gap;
+    }
+    if (auto e = exclusive("rotation", "no-rotation"))
+        return e;
+    if (isSet("rotation") || isSet("no-rotation"))
+        options.allowRotation = isSet("rotation");
+    if (isSet("from")) {
+        if (value("from") != QLatin1String("top") && value("from") != QLatin1String("bottom"))
+            return tr("--from takes top or bottom, not \"%1\"").arg(value("from"));
+        options.anchorBottom = value("from") == QLatin1String("bottom");
+    }
+    if (isSet("arrange")) {
+        const QString how = value("arrange");
+        if (how == QLatin1String("none"))
+            options.arrange = LayoutOptions::Arrange::none;
+        else if (how == QLatin1String("compact"))
+            options.arrange = LayoutOptions::Arrange::compact;
+        else if (how == QLatin1String("fill"))
+            options.arrange = LayoutOptions::Arrange::fill;
+        else
+            return tr("--arrange takes none, compact or fill, not \"%1\"").arg(how);
+    }
+    if (isSet("per-sheet")) {
+        bool ok = false;
+        const int count = value("per-sheet").toInt(&ok);
+        if (!ok || count < 0 || count > 1000)
+            return tr("--per-sheet takes a whole number from 0 to 1000, not \"%1\"").arg(value("per-sheet"));
+        options.itemsPerSheet = count;
+    }
+    options.cropMarks = isSet("crop-marks");
+    options.files = parser.positionalArguments();
+    if (options.files.isEmpty())
+        return tr("no files given");
+    return std::nullopt;
+}
+
+LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
+    : m_options(options)
+    , m_err(err)
+    , m_dialogs(std::make_unique<ScriptedDialogs>())
+    , m_undoStack(std::make_unique<QUndoStack>())
+    , m_terminal(isatty(STDERR_FILENO))
+{
+    // The user's preferences, with this run's options on top, in a private
+    // store: a command never changes what the window starts with.
+    const QString preferencesFile = m_preferencesDir.path() + QStringLiteral("/preferences.ini");
+    {
+        Preferences preferences = PreferenceStore().load();
+        SheetSettings &settings = preferences.settings;
+        if (options.paper)
+            settings.paper = *options.paper;
+        if (options.landscape)
+            settings.landscape = *options.landscape;
+        if (options.borderless)
+            settings.borderless = true;
+        if (options.printer)
+            settings.printerName = *options.printer;
+        PreferenceStore store(preferencesFile);
+        store.saveSettings(settings);
+        store.saveGapMM(options.gapMM.value_or(preferences.gapMM));
+        store.saveCropMarks(options.cropMarks || preferences.cropMarks);
+        store.saveAllowRotation(options.allowRotation.value_or(preferences.allowRotation));
+        store.saveAnchorBottom(options.anchorBottom.value_or(preferences.anchorBottom));
+        store.saveArrangeAllSheets(true);
+        store.saveItemsPerSheet(options.itemsPerSheet.value_or(preferences.itemsPerSheet));
+    }
+
+    LayoutModel::Dependencies dependencies;
+    dependencies.preferencesFile = preferencesFile;
+    dependencies.dialogs = m_dialogs.get();
+    m_model = std::make_unique<LayoutModel>(std::move(dependencies));
+    m_model->setUndoStack(m_undoStack.get());
+    QObject::connect(m_model.get(), &LayoutModel::noticeShown, m_model.get(), [this](const QString &text) {
+        m_notices << text;
+        endProgress();
+        m_err << text << '\n';
+        m_err.flush();
+    });
+}
+
+LayoutSession::~LayoutSession() = default;
+
+int LayoutSession::itemCount() const
+{
+    int count = 0;
+    for (const Sheet &sheet : m_model->sheets())
+        count += int(sheet.items.size());
+    return count;
+}
+
+void LayoutSession::waitUntilIdle()
+{
+    while (m_model->loadingCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+bool LayoutSession::build()
+{
+    QList<QUrl> locations;
+    for (const QString &file : m_options.files)
+        locations << QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    if (m_options.files.size() > 1)
+        progress(tr("Reading %n file(s)…", nullptr, int(m_options.files.size())));
+    m_model->addFiles(locations);
+    waitUntilIdle();
+    endProgress();
+    if (itemCount() == 0)
+        return false;
+
+    switch (m_options.arrange) {
+    case LayoutOptions::Arrange::none:
+        break;
+    case LayoutOptions::Arrange::compact:
+        m_model->arrangeCompact();
+        break;
+    case LayoutOptions::Arrange::fill:
+        m_model->arrangeGrid();
+        break;
+    }
+    return true;
+}
+
+void LayoutSession::progress(const QString &text)
+{
+    if (!m_terminal)
+        return;
+    m_err << "\r\033[K" << text;
+    m_err.flush();
+    m_progressShown = true;
+}
+
+void LayoutSession::endProgress()
+{
+    if (!m_progressShown)
+        return;
+    m_err << "\r\033[K";
+    m_err.flush();
+    m_progressShown = false;
+}
+
+} // namespace cartolo::cli
