@@ -1,6 +1,7 @@
 #include "LayoutEngine.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace cartolo::LayoutEngine {
 
@@ -59,8 +60,9 @@ PlacementMap grid(const std::vector<PlacedItem> &items, const Rect &area, double
     double bestTotal = 0;
     std::vector<Choice> best;
     std::vector<Choice> choices(items.size());
+    auto rowsFor = [n](int c) { return static_cast<int>((std::int64_t(n) + c - 1) / c); };
     for (int c = 1; c <= n; ++c) {
-        const int r = (n + c - 1) / c;
+        const int r = rowsFor(c);
         const double cw = (area.width - gap * (c - 1)) / c;
         const double ch = (area.height - gap * (r - 1)) / r;
         if (cw <= kMinCell || ch <= kMinCell) {
@@ -85,7 +87,7 @@ PlacementMap grid(const std::vector<PlacedItem> &items, const Rect &area, double
         return result;
 
     const int c = bestColumns;
-    const int r = (n + c - 1) / c;
+    const int r = rowsFor(c);
     std::vector<double> columnWidths(c, 0.0);
     std::vector<double> rowHeights(r, 0.0);
     if (n > count) {

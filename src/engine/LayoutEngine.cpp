@@ -14,7 +14,7 @@ namespace cartolo::LayoutEngine {
 namespace {
 
 // Below this many items, starting threads costs more than the attempts save.
-constexpr std::size_t kParallelMinItems = 24;
+constexpr std::size_t kParallelMinItems = 64;
 
 // Square footprints are never turned: the turn would change nothing but the rotation.
 constexpr double kSquareTolerance = 0.01;

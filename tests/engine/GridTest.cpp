@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace cartolo;
 using namespace cartolo::test;
 namespace LE = cartolo::LayoutEngine;
@@ -143,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Grid, GridTooSmall,
 TEST(Grid, NoItemsGiveNoPlacements)
 {
     EXPECT_TRUE(LE::grid({}, {0, 0, 500, 500}, 0, true, 4).isEmpty());
+}
+
+TEST(Grid, AbsurdSlotCountsEndInNoGridNotInOverflow)
+{
+    const std::vector<PlacedItem> items{item({100, 100}, 10)};
+    EXPECT_TRUE(LE::grid(items, {0, 0, 500, 700}, 2, false, std::numeric_limits<int>::max()).isEmpty());
+    // Non-positive counts are no larger than the item count, so they change nothing.
+    EXPECT_EQ(LE::grid(items, {0, 0, 500, 700}, 2, false, -3), LE::grid(items, {0, 0, 500, 700}, 2, false, 0));
+    EXPECT_EQ(LE::grid(items, {0, 0, 500, 700}, 2, false, 0).value(items[0].id).width, 500);
 }
 
 // Four aspect ratios in two columns: each column is as wide and each row as
