@@ -28,8 +28,14 @@ cairo_status_t writeToDevice(void *closure, const unsigned char *data, unsigned 
 
 cairo_status_t discard(void *, const unsigned char *, unsigned int) { return CAIRO_STATUS_SUCCESS; }
 
-cairo_status_t render(const OutputJob &job, QIODevice &device, const QSet<const ItemSource *> &rasterized)
+struct Rendered {
+    cairo_status_t status = CAIRO_STATUS_SUCCESS;
+    size_t failedSheet = 0; // where the surface went into an error state
+};
+
+Rendered render(const OutputJob &job, QIODevice &device, const QSet<const ItemSource *> &rasterized)
 {
+    Rendered result;
     const Size size = job.sheetSize;
     cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writeToDevice, &device, size.width, size.height);
     cairo_t *cr = cairo_create(pdf);
@@ -38,7 +44,8 @@ cairo_status_t render(const OutputJob &job, QIODevice &device, const QSet<const 
         // pass-through images destroyed before it.
         FullImageCache images(FullImageCache::Mode::passThroughJpeg);
         images.rasterize(rasterized);
-        for (const Sheet &sheet : job.pages) {
+        for (; result.failedSheet < job.pages.size(); ++result.failedSheet) {
+            const Sheet &sheet = job.pages[result.failedSheet];
             if (sheet.items.empty())
                 continue; // an empty sheet is no page
             images.beginPage();
@@ -55,18 +62,19 @@ cairo_status_t render(const OutputJob &job, QIODevice &device, const QSet<const 
         cairo_destroy(cr);
         cairo_surface_finish(pdf);
     }
-    const cairo_status_t status = cairo_surface_status(pdf);
+    result.status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
-    return status;
+    return result;
 }
 
-// The PDF pages of the job that cairo fails to write as vectors: a few
-// pages with unusual content put the whole PDF surface into an error state.
-QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job)
+// The PDF pages on the sheets from `first` on that cairo fails to write as
+// vectors: a few pages with unusual content put the whole PDF surface into an
+// error state. The sheets before the failure were written fine.
+QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job, size_t first)
 {
     QSet<const ItemSource *> tried, failed;
-    for (const Sheet &sheet : job.pages) {
-        for (const PlacedItem &item : sheet.items) {
+    for (size_t i = first; i < job.pages.size(); ++i) {
+        for (const PlacedItem &item : job.pages[i].items) {
             const ItemSource *source = item.source.get();
             if (!source || !source->isPdfPage() || tried.contains(source))
                 continue;
@@ -105,12 +113,15 @@ std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
     if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
         return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
 
-    cairo_status_t status = render(job, device, {});
+    Rendered rendered = render(job, device, {});
+    cairo_status_t status = rendered.status;
     if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) {
         // Rather a page as pixels than no PDF at all.
-        const QSet<const ItemSource *> rasterized = pagesWithoutVectors(job);
+        // A failure while finishing the document could come from any sheet.
+        const size_t first = rendered.failedSheet < job.pages.size() ? rendered.failedSheet : 0;
+        const QSet<const ItemSource *> rasterized = pagesWithoutVectors(job, first);
         if (!rasterized.isEmpty() && rewind(device))
-            status = render(job, device, rasterized);
+            status = render(job, device, rasterized).status;
     }
     if (status == CAIRO_STATUS_SUCCESS)
         return std::nullopt;
