@@ -205,6 +205,7 @@ private:
     std::optional<int> distribute(const std::vector<PlacedItem> &items, int start, std::vector<Sheet> &sheets) const;
     void clampInside(PlacedItem &item) const;
     void resizeKeepingOrigin(const std::function<void(PlacedItem &)> &change);
+    std::vector<Sheet> pagesToOutput(); // the pages, or the empty-layout notice
     void submitPrint(const OutputJob &job, const PrintJobSettings &settings, const PrintOptions &options);
     template <typename Work, typename Done>
     void runLoading(Work work, Done done); // model/LayoutModelTasks.h

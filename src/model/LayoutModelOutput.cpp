@@ -31,14 +31,18 @@ QString LayoutModel::jobTitle() const
     return tr("Cartolo %1").arg(m_settings.paper.shortName());
 }
 
+std::vector<Sheet> LayoutModel::pagesToOutput()
+{
+    std::vector<Sheet> result = pages();
+    if (result.empty())
+        showNotice(tr("The sheet is empty: add an image or a PDF first."));
+    return result;
+}
+
 void LayoutModel::printLayout()
 {
-    std::vector<Sheet> toPrint = pages();
-    if (toPrint.empty()) {
-        showNotice(tr("The sheet is empty: add an image or a PDF first."));
-        return;
-    }
-    if (!m_dialogs)
+    std::vector<Sheet> toPrint = pagesToOutput();
+    if (toPrint.empty() || !m_dialogs)
         return;
     // A fresh setup for this job only; the published one stays as it is.
     PrintRequest request;
@@ -65,12 +69,8 @@ void LayoutModel::submitPrint(const OutputJob &job, const PrintJobSettings &sett
 
 void LayoutModel::exportPDF()
 {
-    std::vector<Sheet> toExport = pages();
-    if (toExport.empty()) {
-        showNotice(tr("The sheet is empty: add an image or a PDF first."));
-        return;
-    }
-    if (!m_dialogs)
+    const std::vector<Sheet> toExport = pagesToOutput();
+    if (toExport.empty() || !m_dialogs)
         return;
     m_dialogs->chooseSavePath(jobTitle() + QStringLiteral(".pdf"),
                               [model = QPointer<LayoutModel>(this), toExport](const QString &path) {
