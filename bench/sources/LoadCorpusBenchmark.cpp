@@ -16,6 +16,8 @@
 #include <benchmark/benchmark.h>
 #include <vips/vips.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <fstream>
 #include <functional>
@@ -48,6 +50,16 @@ double peakMemoryMB()
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
+}
+
+// CPU seconds of all threads of this process; less disturbed than the wall
+// clock when other work shares the machine.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Runs `work` for every file, on one thread per core taking files in turn.
@@ -106,6 +118,7 @@ void runCorpus(benchmark::State &state, const std::function<bool(const std::stri
     cartolo::vips::ensureStarted();
     work(files.front());
     resetPeakMemory();
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         if (!forEachInParallel(files, work)) {
             state.SkipWithError("a photo failed to load");
@@ -114,6 +127,7 @@ void runCorpus(benchmark::State &state, const std::function<bool(const std::stri
     }
     state.counters["files"] = double(files.size());
     state.counters["peakMB"] = peakMemoryMB();
+    state.counters["cpuSeconds"] = (processCpuSeconds() - cpuBefore) / double(state.iterations());
 }
 
 void CartoloLoadImage(benchmark::State &state)
