@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 namespace cartolo::LayoutEngine {
 
 namespace {
 
-// Below this many items, starting threads costs more than the attempts save.
-constexpr std::size_t kParallelMinItems = 64;
+// Threads pay off only when one attempt takes at least this long; the first
+// attempt is timed to find out, since the cost depends on the free list too.
+constexpr std::chrono::microseconds kParallelMinAttempt{50};
 
 // Square footprints are never turned: the turn would change nothing but the rotation.
 constexpr double kSquareTolerance = 0.01;
@@ -126,19 +129,6 @@ std::array<std::vector<int>, kSortOrders> sortOrders(const std::vector<PlacedIte
     return orders;
 }
 
-bool runInParallel(Execution execution, std::size_t itemCount)
-{
-    switch (execution) {
-    case Execution::sequential:
-        return false;
-    case Execution::parallel:
-        return true;
-    case Execution::automatic:
-        break;
-    }
-    return itemCount >= kParallelMinItems && std::thread::hardware_concurrency() > 1;
-}
-
 } // namespace
 
 PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
@@ -162,8 +152,17 @@ PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double g
     std::array<Attempt, kAttempts> attempts;
     auto run = [&](int k) { attempts[k] = runAttempt(prints, orders[k / 4], bin, kRules[k % 4]); };
 
-    if (runInParallel(execution, items.size())) {
-        std::atomic<int> next{0};
+    int first = 0;
+    bool parallel = execution == Execution::parallel;
+    if (execution == Execution::automatic) {
+        const auto start = std::chrono::steady_clock::now();
+        run(first++);
+        parallel = std::chrono::steady_clock::now() - start >= kParallelMinAttempt
+            && std::thread::hardware_concurrency() > 1;
+    }
+
+    if (parallel) {
+        std::atomic<int> next{first};
         auto worker = [&] {
             for (int k = next.fetch_add(1); k < kAttempts; k = next.fetch_add(1))
                 run(k);
@@ -171,13 +170,18 @@ PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double g
         const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, unsigned(kAttempts)) - 1;
         std::vector<std::thread> threads;
         threads.reserve(helpers);
-        for (unsigned i = 0; i < helpers; ++i)
-            threads.emplace_back(worker);
+        for (unsigned i = 0; i < helpers; ++i) {
+            try {
+                threads.emplace_back(worker);
+            } catch (const std::system_error &) {
+                break; // no more threads to be had: this thread does the rest
+            }
+        }
         worker();
         for (std::thread &thread : threads)
             thread.join();
     } else {
-        for (int k = 0; k < kAttempts; ++k)
+        for (int k = first; k < kAttempts; ++k)
             run(k);
     }
 

@@ -18,7 +18,8 @@ struct PackResult {
 };
 
 // How pack runs its sixteen independent attempts. The result is the same in
-// every mode: the best attempt is chosen in attempt order.
+// every mode: the best attempt is chosen in attempt order. `automatic` uses
+// threads when the first attempt shows that the work is worth them.
 enum class Execution { automatic, sequential, parallel };
 
 // Arranges `items` on an empty area at their current size, trying every sort

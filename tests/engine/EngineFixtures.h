@@ -16,8 +16,17 @@ inline PlacedItem item(Size natural, double width, int rotation = 0)
     return PlacedItem::make(source, {}, width, rotation);
 }
 
-// An item whose bounding box is bw × bh at rotation 0.
-inline PlacedItem box(double bw, double bh) { return item({bw, bh}, bw); }
+// An item whose bounding box is bw × bh at `rotation`.
+inline PlacedItem box(double bw, double bh, int rotation = 0)
+{
+    return (rotation & 1) ? item({bh, bw}, bh, rotation) : item({bw, bh}, bw, rotation);
+}
+
+// A quarter-turn count before and after the engine adds a turn.
+struct TurnCase {
+    int rotation;
+    int turned;
+};
 
 // Photo-like items: common aspect ratios in either orientation, any quarter
 // turn, sizes from stamp to half a page, never whole numbers.

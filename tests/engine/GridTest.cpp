@@ -34,18 +34,13 @@ TEST(Grid, OneItemFillsTheAreaAndTurnsWhenThatIsLarger)
     expectPlacement(turned, it, {{280, 390}, 700, 1});
 }
 
-struct TurnCase {
-    int rotation;
-    int turned;
-};
-
 class GridTurn : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(GridTurn, OddCountsGoBackToZero)
 {
     const int q = GetParam().rotation;
     // 100 × 50 on the sheet at rotation q, in a tall cell where standing up is larger.
-    const PlacedItem it = (q & 1) ? item({50, 100}, 50, q) : item({100, 50}, 100, q);
+    const PlacedItem it = box(100, 50, q);
     ASSERT_EQ(it.boundingSize(), (Size{100, 50}));
     const PlacementMap map = LE::grid({it}, {0, 0, 500, 700}, 0, true, std::nullopt);
     ASSERT_TRUE(map.contains(it.id));
@@ -54,7 +49,8 @@ TEST_P(GridTurn, OddCountsGoBackToZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, GridTurn,
-                         testing::Values(TurnCase{0, 1}, TurnCase{1, 0}, TurnCase{2, 3}, TurnCase{3, 0}));
+                         testing::Values(TurnCase{0, 1}, TurnCase{1, 0}, TurnCase{2, 3}, TurnCase{3, 0},
+                                         TurnCase{-1, 0}));
 
 struct ThresholdCase {
     double excess; // natural width over 100

@@ -145,10 +145,12 @@ TEST(EngineInvariants, PackOverRandomInputs)
         checkFreeSpaceResult(s, {}, result.placements, where);
 
         // Attempts run on several threads still pick the attempt the sequential order picks.
-        const LE::PackResult parallel = LE::pack(s.items, s.area, s.gap, s.allowRotation, s.fromBottom,
-                                                 LE::Execution::parallel);
-        EXPECT_EQ(parallel.placements, result.placements) << where;
-        EXPECT_EQ(parallel.unplaced, result.unplaced) << where;
+        for (LE::Execution execution : {LE::Execution::parallel, LE::Execution::automatic}) {
+            const LE::PackResult other =
+                LE::pack(s.items, s.area, s.gap, s.allowRotation, s.fromBottom, execution);
+            EXPECT_EQ(other.placements, result.placements) << where;
+            EXPECT_EQ(other.unplaced, result.unplaced) << where;
+        }
     }
 }
 

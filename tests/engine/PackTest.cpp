@@ -47,18 +47,13 @@ INSTANTIATE_TEST_SUITE_P(LayoutEngine, PackFit,
                                          FitCase{0, 0, 12, true}, FitCase{0.5, 0.5, 12, true},
                                          FitCase{0.6, 0, 12, false}));
 
-struct TurnCase {
-    int rotation;
-    int turned;
-};
-
 class PackTurn : public testing::TestWithParam<TurnCase> {};
 
 // A 100 × 200 item on a 200 × 100 area fits only turned.
 TEST_P(PackTurn, AddsOneQuarterTurnAndOddCountsGoBackToZero)
 {
     const int q = GetParam().rotation;
-    const PlacedItem it = (q & 1) ? item({200, 100}, 200, q) : item({100, 200}, 100, q);
+    const PlacedItem it = box(100, 200, q);
     ASSERT_EQ(it.boundingSize(), (Size{100, 200}));
     const Rect area{5, 7, 200, 100};
 
