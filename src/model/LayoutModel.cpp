@@ -228,7 +228,7 @@ QString LayoutModel::subtitle() const
     if (count == 1)
         parts << tr("1 item");
     else if (count > 1)
-        parts << tr("%1 items").arg(count);
+        parts << tr("%n items", nullptr, int(count));
     if (m_sheets.size() > 1)
         parts << tr("sheet %1 of %2").arg(m_currentSheetIndex + 1).arg(m_sheets.size());
     return parts.join(QStringLiteral(" \u00B7 "));

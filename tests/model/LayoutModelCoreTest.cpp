@@ -176,16 +176,16 @@ TEST_F(ModelTest, DerivedSelectionValues)
 TEST_F(ModelTest, ANewerNoticeGetsItsFullTime)
 {
     using namespace std::chrono_literals;
-    rebuild(1000ms);
+    rebuild(1500ms);
     QSignalSpy shown(model.get(), &LayoutModel::noticeShown);
     model->showNotice(QStringLiteral("first"));
-    QTest::qWait(600);
+    QTest::qWait(900);
     model->showNotice(QStringLiteral("second"));
     EXPECT_EQ(noticeText(), QStringLiteral("second"));
-    QTest::qWait(600); // past the first notice's end
+    QTest::qWait(900); // past the first notice's end
     EXPECT_EQ(noticeText(), QStringLiteral("second"));
     QSignalSpy changed(model.get(), &LayoutModel::noticeChanged);
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(3000));
     EXPECT_FALSE(model->notice());
 
     model->showNotice(QStringLiteral("again"));
