@@ -232,3 +232,23 @@ TEST_F(ArrangeTest, DuplicatesGoIntoFreeSpaceOrAloneOntoTheFirstEmptySheet)
     EXPECT_EQ(model->selection().size(), 1);
     EXPECT_EQ(noticeText(), QStringLiteral("Added 1 sheet for what didn't fit."));
 }
+
+TEST_F(ArrangeTest, TheSpacingIsMillimetresAndNeverNegative)
+{
+    // Two 275-point columns fit the 559.28-point width only when less than 9.28 points apart.
+    struct Row {
+        double gapMM;
+        size_t sheets;
+    };
+    const Row rows[] = {{0, 1}, {-5, 1}, {3, 1}, {5, 2}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.gapMM);
+        rebuild();
+        useA4();
+        model->setAllowRotation(false);
+        model->setGapMM(row.gapMM);
+        put({item({275, 700}, {200, 400}), item({275, 700}, {300, 400})});
+        model->arrangeCompact();
+        EXPECT_EQ(model->sheets().size(), row.sheets);
+    }
+}
