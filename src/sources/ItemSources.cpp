@@ -77,8 +77,7 @@ ItemSourcePtr finish(std::shared_ptr<ItemSource> source)
 std::vector<ItemSourcePtr> load(const QString &path)
 {
     // The name decides, not the content: a JPEG saved as photo.pdf is refused.
-    static const QMimeDatabase mimes;
-    const QMimeType type = mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (type.isValid() && type.inherits(QStringLiteral("application/pdf")))
         return loadPDF(path);
     if (ItemSourcePtr image = loadImage(path))
