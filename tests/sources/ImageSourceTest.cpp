@@ -3,6 +3,7 @@
 #include "SourceTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <vips/vips.h>
 
 using namespace cartolo;
 using namespace cartolo::test;
@@ -186,5 +187,29 @@ TEST(JpegInfo, ReportsWhatPdfPassThroughNeeds)
         EXPECT_EQ(info->height, c.expected->height) << c.file;
         EXPECT_EQ(info->orientation, c.expected->orientation) << c.file;
         EXPECT_EQ(info->components, c.expected->components) << c.file;
+    }
+}
+
+TEST(ImageSource, FixturesWithoutResolutionAreOnesWhereLibvipsInventsOne)
+{
+    // What libvips reports (pixels per mm) for resolutions a file does not
+    // state; the table above gets 72 dpi or the stated side for each.
+    struct Case {
+        const char *file;
+        double vipsDpiX, vipsDpiY;
+    };
+    const Case cases[] = {
+        {"res-none.png", 71.9836, 71.9836},
+        {"res-none.tif", 25.4, 25.4},
+        {"res-tiff-x200.tif", 200, 0},
+        {"res-exif-x300.jpg", 72, 72},
+        {"res-exif-y150.jpg", 72, 72},
+    };
+    for (const Case &c : cases) {
+        VipsImage *image = vips_image_new_from_file(fixture(c.file).toUtf8().constData(), nullptr);
+        ASSERT_TRUE(image) << c.file;
+        EXPECT_NEAR(vips_image_get_xres(image) * 25.4, c.vipsDpiX, 0.01) << c.file;
+        EXPECT_NEAR(vips_image_get_yres(image) * 25.4, c.vipsDpiY, 0.01) << c.file;
+        g_object_unref(image);
     }
 }
