@@ -94,10 +94,11 @@ std::optional<FullImageCache::Entry> FullImageCache::passThrough(const ItemSourc
         return std::nullopt;
     }
 
-    // Never painted: the pages are untouched zero memory, and cairo writes
-    // the attached bytes instead of these pixels when the sizes match.
-    // cairo takes the colour space from the JPEG data, whatever the format.
-    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, info->width, info->height);
+    // An empty recording of the JPEG's stored size: cairo writes the attached
+    // bytes in its place, colour space from the JPEG data. An image surface
+    // would do too, but cairo copies its whole buffer when it is destroyed.
+    const cairo_rectangle_t extents{0, 0, double(info->width), double(info->height)};
+    cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS
         || cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, bytes, (unsigned long)size, std::free,
                                        bytes)

@@ -6,10 +6,9 @@
 // so each source is decoded at most once per page and never more than one
 // page's full images are in memory. With JPEG pass-through (PDF targets), a
 // source whose file is a grey or RGB JPEG is not decoded at all: its surface
-// has the stored pixel size, no painted pixels and the file's bytes attached,
-// and cairo embeds those bytes once per document. Such surfaces must outlive
-// the PDF surface's finish, or cairo would copy their (untouched) buffers, so
-// the cache keeps them for its whole life.
+// has the stored pixel size, no content and the file's bytes attached, and
+// cairo embeds those bytes once per document. The cache keeps such surfaces
+// for its whole life, which must outlast the PDF surface.
 
 #include "document/ItemSource.h"
 

@@ -35,33 +35,32 @@ struct Rendered {
 
 Rendered render(const OutputJob &job, QIODevice &device, const QSet<const ItemSource *> &rasterized)
 {
+    // Outlives the PDF surface, which refers to the pass-through images until
+    // it is finished and copies what is destroyed before.
+    FullImageCache images(FullImageCache::Mode::passThroughJpeg);
+    images.rasterize(rasterized);
+
     Rendered result;
     const Size size = job.sheetSize;
     cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writeToDevice, &device, size.width, size.height);
     cairo_t *cr = cairo_create(pdf);
-    {
-        // Lives past the finish below: cairo would copy the buffers of
-        // pass-through images destroyed before it.
-        FullImageCache images(FullImageCache::Mode::passThroughJpeg);
-        images.rasterize(rasterized);
-        for (; result.failedSheet < job.pages.size(); ++result.failedSheet) {
-            const Sheet &sheet = job.pages[result.failedSheet];
-            if (sheet.items.empty())
-                continue; // an empty sheet is no page
-            images.beginPage();
-            cairo_save(cr);
-            if (job.cropMarks)
-                SheetRenderer::drawCropMarks(cr, sheet.items);
-            SheetRenderer::drawItems(cr, sheet.items, SheetRenderer::RenderQuality::full, &images);
-            cairo_restore(cr);
-            cairo_show_page(cr);
-            // Once the output failed, cairo leaks what it is still asked to draw.
-            if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
-                break;
-        }
-        cairo_destroy(cr);
-        cairo_surface_finish(pdf);
+    for (; result.failedSheet < job.pages.size(); ++result.failedSheet) {
+        const Sheet &sheet = job.pages[result.failedSheet];
+        if (sheet.items.empty())
+            continue; // an empty sheet is no page
+        images.beginPage();
+        cairo_save(cr);
+        if (job.cropMarks)
+            SheetRenderer::drawCropMarks(cr, sheet.items);
+        SheetRenderer::drawItems(cr, sheet.items, SheetRenderer::RenderQuality::full, &images);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+        // Once the output failed, cairo leaks what it is still asked to draw.
+        if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
+            break;
     }
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
     result.status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
     return result;
