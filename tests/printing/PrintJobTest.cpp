@@ -51,6 +51,17 @@ QByteArray printedBy(const QString &queue)
     return {};
 }
 
+// A4 paper on `queue`, whose last output is removed.
+PrintJobSettings a4On(const QString &queue)
+{
+    QFile::remove(outputOf(queue));
+    PrintJobSettings settings;
+    settings.printerName = queue;
+    settings.mediaName = QStringLiteral("A4");
+    settings.paperSize = kA4;
+    return settings;
+}
+
 // Each page carries its number as a column of that many quadrant photos.
 OutputJob numberedJob(int pages, Size sheetSize)
 {
@@ -89,11 +100,7 @@ TEST_P(PrintJobTest, TheQueueGetsThePagesAtTheirSize)
 {
     const PrintCase &c = GetParam();
     const QString queue = QStringLiteral("cartolo-office");
-    QFile::remove(outputOf(queue));
-    PrintJobSettings settings;
-    settings.printerName = queue;
-    settings.mediaName = QStringLiteral("A4");
-    settings.paperSize = kA4;
+    const PrintJobSettings settings = a4On(queue);
 
     OutputJob job = numberedJob(c.pages, kA4);
     job.title = QStringLiteral("cartolo-test-") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -127,11 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintJob, LandscapeSheetsComeOutUpright)
 {
     const QString queue = QStringLiteral("cartolo-photo");
-    QFile::remove(outputOf(queue));
-    PrintJobSettings settings;
-    settings.printerName = queue;
-    settings.mediaName = QStringLiteral("A4");
-    settings.paperSize = kA4;
+    PrintJobSettings settings = a4On(queue);
     settings.landscape = true;
 
     const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), {64, 48});
