@@ -32,6 +32,19 @@ BitmapPtr rasterizedPage(const ItemSource &source)
     return bitmap ? bitmap : source.preview;
 }
 
+// The data ends with the end-of-image marker, give or take some padding. A
+// truncated file would come out broken instead of from its preview, and
+// data appended after the image (some cameras add a video) would bloat the
+// output: both are decoded instead.
+bool endsWithImage(const unsigned char *bytes, qint64 size)
+{
+    qint64 end = size;
+    while (end > 2 && size - end < 16 && (bytes[end - 1] == 0 || bytes[end - 1] == '\n' || bytes[end - 1] == '\r'
+                                          || bytes[end - 1] == ' '))
+        --end;
+    return end >= 4 && bytes[end - 2] == 0xFF && bytes[end - 1] == 0xD9;
+}
+
 } // namespace
 
 FullImageCache::FullImageCache(Mode mode)
@@ -89,7 +102,7 @@ std::optional<FullImageCache::Entry> FullImageCache::passThrough(const ItemSourc
     if (size <= 0)
         return std::nullopt;
     auto *bytes = static_cast<unsigned char *>(std::malloc(size_t(size)));
-    if (!bytes || file.read(reinterpret_cast<char *>(bytes), size) != size) {
+    if (!bytes || file.read(reinterpret_cast<char *>(bytes), size) != size || !endsWithImage(bytes, size)) {
         std::free(bytes);
         return std::nullopt;
     }

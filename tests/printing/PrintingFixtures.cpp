@@ -1,6 +1,7 @@
 #include "PrintingFixtures.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace cartolo::test {
 
@@ -31,7 +32,21 @@ QByteArray withOrientation(const QByteArray &jpeg, int orientation)
     return patched;
 }
 
-ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail)
+BitmapPtr quadrantBitmap(int w, int h, bool halfTurned)
+{
+    const QColor colors[2][2] = {{Qt::red, Qt::green}, {Qt::blue, Qt::yellow}};
+    std::shared_ptr<Bitmap> bitmap = Bitmap::create(w, h);
+    QImage image(bitmap->mutableData(), w, h, bitmap->stride(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool bottom = (y >= h / 2) != halfTurned;
+            const bool right = (x >= w / 2) != halfTurned;
+            image.setPixelColor(x, y, colors[bottom][right]);
+        }
+    return bitmap;
+}
+
+ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail, BitmapPtr preview)
 {
     auto source = std::make_shared<ItemSource>();
     source->content = ItemSource::Image{path, nullptr};
@@ -40,6 +55,7 @@ ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumb
     source->pixelSize = naturalSize;
     source->dpi = 72;
     source->thumbnail = std::move(thumbnail);
+    source->preview = std::move(preview);
     return source;
 }
 

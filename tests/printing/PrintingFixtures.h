@@ -25,7 +25,10 @@ bool writeFile(const QString &path, const QByteArray &data);
 // The same JPEG data with another EXIF orientation value.
 QByteArray withOrientation(const QByteArray &jpeg, int orientation);
 
-ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail = {});
+// A w × h bitmap in the quadrant colours, optionally turned a half.
+BitmapPtr quadrantBitmap(int w, int h, bool halfTurned = false);
+
+ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail = {}, BitmapPtr preview = {});
 PlacedItem itemAt(const ItemSourcePtr &source, Point center, double width, int rotation = 0);
 Sheet sheetOf(std::vector<PlacedItem> items);
 

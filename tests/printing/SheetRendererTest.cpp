@@ -8,25 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace cartolo {
 namespace {
 
 using namespace test;
-
-// A w × h bitmap in the quadrant colours of the test photo.
-BitmapPtr quadrants(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixelColor(x, y, y < h / 2 ? (x < w / 2 ? Qt::red : Qt::green) : (x < w / 2 ? Qt::blue : Qt::yellow));
-    std::shared_ptr<Bitmap> bitmap = Bitmap::create(w, h);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(bitmap->mutableData() + y * bitmap->stride(), image.constScanLine(y), size_t(w) * 4);
-    return bitmap;
-}
 
 TEST(SheetRenderer, ThumbnailSizeFollowsTheLongerSide)
 {
@@ -57,7 +43,7 @@ TEST(SheetRenderer, ThumbnailSizeFollowsTheLongerSide)
 TEST(SheetRenderer, ThumbnailDrawsSourceThumbnailsTurnedAndStacked)
 {
     // The photo's file does not exist: a thumbnail must not need it.
-    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {400, 300}, quadrants(40, 30));
+    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {400, 300}, quadrantBitmap(40, 30));
     const PlacedItem turned = itemAt(photo, {150, 200}, 200, 1); // frame (75, 100, 150, 200)
     const PlacedItem below = itemAt(photo, {400, 100}, 200);     // frame (300, 25, 200, 150)
     const PlacedItem above = itemAt(photo, {500, 175}, 200);     // covers below's bottom right
@@ -79,7 +65,7 @@ TEST(SheetRenderer, ThumbnailDrawsSourceThumbnailsTurnedAndStacked)
 TEST(SheetRenderer, CropMarksAreStrokedBeforeTheItemsWithoutACache)
 {
     // At full quality with no cache image items stay blank, but their marks are drawn.
-    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {300, 150}, quadrants(30, 15));
+    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {300, 150}, quadrantBitmap(30, 15));
     const std::vector<PlacedItem> items{itemAt(photo, {250, 275}, 300)};
     const BitmapPtr page = SheetRenderer::renderBitmap(items, {500, 500}, 2000, SheetRenderer::RenderQuality::full,
                                                        nullptr, true);
@@ -94,7 +80,7 @@ TEST(FullImageCache, DecodesEachSourceAtMostOncePerPage)
 {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("photo.png"));
-    ASSERT_TRUE(Bitmap::toImage(quadrants(64, 48)).save(png));
+    ASSERT_TRUE(Bitmap::toImage(quadrantBitmap(64, 48)).save(png));
     const ItemSourcePtr pngSource = imageSource(png, {64, 48});
     const ItemSourcePtr jpegSource = imageSource(dataFile("quadrants.jpg"), {64, 48});
 
