@@ -148,8 +148,14 @@ const FullImageCache::Image *FullImageCache::image(const ItemSourcePtr &source)
         m_keep.push_back(source);
     }
 
-    ++m_decodes;
-    BitmapPtr bitmap = source->isPdfPage() ? rasterizedPage(*source) : ItemSources::makeFullImage(*source);
+    BitmapPtr bitmap;
+    if (m_mode == Mode::previews) {
+        const auto *image = std::get_if<ItemSource::Image>(&source->content);
+        bitmap = image && image->embedded ? image->embedded : source->preview;
+    } else {
+        ++m_decodes;
+        bitmap = source->isPdfPage() ? rasterizedPage(*source) : ItemSources::makeFullImage(*source);
+    }
     if (!bitmap)
         return nullptr; // not kept: the next item of this source tries again
     Entry entry;

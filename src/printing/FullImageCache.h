@@ -33,7 +33,11 @@ public:
         Size size; // pixels, as displayed
     };
 
-    enum class Mode { decode, passThroughJpeg };
+    enum class Mode {
+        decode,          // full images, for pixels
+        passThroughJpeg, // full images, JPEG files unchanged: for PDF surfaces only
+        previews,        // the sources' previews: screen previews of the output
+    };
 
     explicit FullImageCache(Mode mode);
     ~FullImageCache();

@@ -85,7 +85,7 @@ BitmapPtr renderPreviewPage(const OutputJob &job, int pageIndex, int maxPixelSiz
     const std::vector<Sheet> pages = nonEmpty(job.pages);
     if (pageIndex < 0 || pageIndex >= int(pages.size()))
         return nullptr;
-    FullImageCache images(FullImageCache::Mode::decode);
+    FullImageCache images(FullImageCache::Mode::previews);
     return SheetRenderer::renderBitmap(pages[size_t(pageIndex)].items, job.sheetSize, maxPixelSize,
                                        SheetRenderer::RenderQuality::full, &images, job.cropMarks);
 }

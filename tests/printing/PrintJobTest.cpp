@@ -186,17 +186,24 @@ TEST(PrintJob, RefusesWhatCannotBePrinted)
     }
 }
 
-TEST(PrintJob, PreviewShowsThePageAsPrinted)
+TEST(PrintJob, PreviewShowsThePageAsPrintedFromThePreviews)
 {
-    const OutputJob job = numberedJob(2, kA4);
-    const BitmapPtr preview = renderPreviewPage(job, 1, 842);
+    // The file is gone: the preview must come from the source's preview.
+    const ItemSourcePtr photo =
+        imageSource(QStringLiteral("/nonexistent/photo.jpg"), {64, 48}, nullptr, quadrantBitmap(64, 48));
+    OutputJob job{{sheetOf({}), sheetOf({itemAt(photo, {100, 100}, 128)})}, kA4, true, QStringLiteral("x")};
+    job.pages.push_back(sheetOf({itemAt(photo, {100, 100}, 128), itemAt(photo, {100, 200}, 128)}));
+    const BitmapPtr preview = renderPreviewPage(job, 1, 842 * 4);
     ASSERT_TRUE(preview);
-    EXPECT_EQ(preview->height(), 842);
+    EXPECT_EQ(preview->height(), 842 * 4);
     const QImage image = Bitmap::toImage(preview);
-    EXPECT_EQ(colorName(image.pixelColor(60, 70)), 'R');
-    EXPECT_EQ(colorName(image.pixelColor(60, 170)), 'R');
-    EXPECT_EQ(colorName(image.pixelColor(60, 270)), 'W');
-    EXPECT_FALSE(renderPreviewPage(job, 2, 842));
+    const auto at = [&](double x, double y) { return image.pixelColor(int(x * 4), int(y * 4)); };
+    EXPECT_EQ(colorName(at(60, 70)), 'R');
+    EXPECT_EQ(colorName(at(60, 170)), 'R');
+    EXPECT_EQ(colorName(at(60, 270)), 'W');
+    EXPECT_LT(at(26, 52).lightness(), 180); // crop marks, 10 pt left of the first frame
+    // The empty sheet is no page.
+    EXPECT_FALSE(renderPreviewPage(job, 2, 842 * 4));
 }
 
 } // namespace
