@@ -192,7 +192,7 @@ std::optional<JpegHeader> readJpegHeader(const QString &path)
             header.jfif = {perInch(readU16(p + 8, false), unitsPerInch), perInch(readU16(p + 10, false), unitsPerInch)};
         } else if (marker == 0xE1 && header.exif.isEmpty() && body.startsWith(QByteArray("Exif\0\0", 6))) {
             header.exif = body;
-        } else if (marker >= 0xC0 && body.size() >= 6 && header.frameMarker == 0) {
+        } else if (marker >= 0xC0 && marker <= 0xCF && body.size() >= 6 && header.frameMarker == 0) {
             header.frameMarker = marker;
             header.precision = uchar(p[0]);
             header.height = readU16(p + 1, false);

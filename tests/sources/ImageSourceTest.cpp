@@ -171,6 +171,7 @@ TEST(JpegInfo, ReportsWhatPdfPassThroughNeeds)
     const Case cases[] = {
         {"photo-orientation6-300dpi.jpg", ItemSources::JpegInfo{4000, 3000, 6, 3}},
         {"grey.jpg", ItemSources::JpegInfo{40, 30, 3, 1}},
+        {"exif-then-xmp.jpg", ItemSources::JpegInfo{40, 30, 6, 3}},
         {"res-none-no-app.jpg", ItemSources::JpegInfo{40, 30, 1, 3}},
         {"jpeg-without-extension", ItemSources::JpegInfo{40, 30, 1, 3}},
         {"cmyk.jpg", std::nullopt},

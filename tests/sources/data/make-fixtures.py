@@ -127,6 +127,9 @@ def make_jpegs():
     jpeg("res-exif-over-jfif.jpg", small, jfif(1, 96, 96), exif(exif_entries((240, 1), (240, 1), 2)))
     for o in range(1, 9):
         jpeg(f"orientation-{o}.jpg", small, exif(exif_entries(orientation=o)))
+    # Cameras and editors put an XMP block in a second APP1 after the EXIF one.
+    xmp = segment(0xE1, b"http://ns.adobe.com/xap/1.0/\0<x:xmpmeta xmlns:x='adobe:ns:meta/'/>")
+    jpeg("exif-then-xmp.jpg", small, exif(exif_entries(orientation=6)), xmp)
     # 4000 x 3000 stored: left half red, right half blue; displayed turned a quarter to the right.
     left = solid("left", 2000, 3000, (255, 0, 0))
     right = solid("right", 2000, 3000, (0, 0, 255))
