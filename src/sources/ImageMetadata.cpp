@@ -203,6 +203,39 @@ std::optional<JpegHeader> readJpegHeader(const QString &path)
     return header;
 }
 
+bool jpegIsComplete(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const uchar *data = size >= 4 ? file.map(0, size) : nullptr;
+    if (!data || data[0] != 0xFF || data[1] != 0xD8)
+        return false;
+    // Walk the marker segments to the first scan: an EXIF thumbnail before it
+    // has an end marker of its own.
+    qint64 at = 2;
+    while (true) {
+        if (at + 4 > size || data[at] != 0xFF)
+            return false;
+        const uchar marker = data[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA)
+            break;
+        at += 2 + ((data[at + 2] << 8) | data[at + 3]);
+    }
+    // Scan data never holds 0xFF 0xD9 (0xFF is stuffed), so the last one is
+    // the end; searching backwards finds it at once in a whole file.
+    for (qint64 i = size - 1; i > at + 1; --i) {
+        if (data[i] == 0xD9 && data[i - 1] == 0xFF)
+            return true;
+    }
+    return false;
+}
+
 Resolution readResolution(const QString &path, const QString &loader, const QByteArray &exifBlob)
 {
     if (loader.startsWith(QLatin1String("tiffload")))

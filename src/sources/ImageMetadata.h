@@ -42,6 +42,11 @@ struct JpegHeader {
 };
 std::optional<JpegHeader> readJpegHeader(const QString &path);
 
+// True when a JPEG file's image data is followed by its end-of-image marker.
+// libjpeg fills a truncated file's missing rows in silently, and whether
+// libvips notices depends on which thread reads the last rows.
+bool jpegIsComplete(const QString &path);
+
 // Resolution of the file at `path` for the given libvips loader nickname;
 // `exifBlob` is libvips' "exif-data" field for formats whose container this
 // reader does not parse (WebP, HEIF, ...). EXIF values win over the container's.

@@ -1,5 +1,7 @@
 #include "sources/VipsSupport.h"
 
+#include "sources/ImageMetadata.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -113,6 +115,8 @@ OpenedImage open(const QString &path, int shrink)
         clearError();
         return {};
     }
+    if (qstrncmp(nickname, "jpegload", 8) == 0 && !metadata::jpegIsComplete(path))
+        return {};
     VipsImage *image = nullptr;
     if (shrink > 1) {
         image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
