@@ -1,6 +1,7 @@
 #include "LayoutModel.h"
 
 #include "printing/PrinterService.h"
+#include "sources/ItemSources.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,6 +47,8 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
       m_makeSetup(deps.makeSetup ? std::move(deps.makeSetup)
                                  : [](const SheetSettings &settings) { return PrinterService::makeSetup(settings); }),
       m_submitPrint(deps.submitPrint ? std::move(deps.submitPrint) : PrintSubmitter(&submitPrintJob)),
+      m_loadFile(deps.loadFile ? std::move(deps.loadFile)
+                               : Dependencies::FileLoader([](const QString &path) { return ItemSources::load(path); })),
       m_dialogs(deps.dialogs),
       m_sheets{Sheet::make()}
 {

@@ -30,10 +30,12 @@ struct LayoutModelDependencies {
     using SetupProvider = std::function<PrintSetup(const SheetSettings &)>;
     using PrintSubmitter =
         std::function<std::optional<QString>(const OutputJob &, const PrintJobSettings &, const PrintOptions &)>;
+    using FileLoader = std::function<std::vector<ItemSourcePtr>(const QString &path)>;
 
     QString preferencesFile;          // INI file; empty: the user's store
     SetupProvider makeSetup;          // PrinterService::makeSetup
     PrintSubmitter submitPrint;       // submitPrintJob (CUPS)
+    FileLoader loadFile;              // ItemSources::load; called on worker threads
     LayoutDialogs *dialogs = nullptr; // may also be set later; not owned
     std::chrono::milliseconds noticeDuration{5000};
 };
@@ -213,6 +215,7 @@ private:
     std::unique_ptr<PreferenceStore> m_preferences;
     SetupProvider m_makeSetup;
     PrintSubmitter m_submitPrint;
+    LayoutModelDependencies::FileLoader m_loadFile;
     LayoutDialogs *m_dialogs = nullptr;
     QPointer<QUndoStack> m_undoStack;
 

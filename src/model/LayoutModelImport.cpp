@@ -5,6 +5,8 @@
 
 #include "LayoutModelTasks.h"
 
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <QImage>
 #include <QMimeData>
 
@@ -75,13 +77,16 @@ void LayoutModel::addFiles(const QList<QUrl> &locations, std::optional<Point> dr
     for (const QUrl &url : files)
         paths << url.toLocalFile();
 
-    // One job for all files, so the sources come back in file order and page order.
-    auto load = [paths] {
+    // One job for all files, so the sources come back in file order and page
+    // order; inside it the files decode on all cores.
+    auto load = [paths, loadFile = m_loadFile] {
+        const QList<std::vector<ItemSourcePtr>> loaded =
+            QtConcurrent::blockingMapped<QList<std::vector<ItemSourcePtr>>>(paths, loadFile);
         std::vector<ItemSourcePtr> sources;
-        for (const QString &path : paths) {
-            for (ItemSourcePtr &source : ItemSources::load(path)) {
+        for (const std::vector<ItemSourcePtr> &fileSources : loaded) {
+            for (const ItemSourcePtr &source : fileSources) {
                 if (source)
-                    sources.push_back(std::move(source));
+                    sources.push_back(source);
             }
         }
         return sources;

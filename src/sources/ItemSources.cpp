@@ -74,18 +74,18 @@ ItemSourcePtr finish(std::shared_ptr<ItemSource> source)
 
 } // namespace
 
-std::vector<ItemSourcePtr> load(const QString &path)
+std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options)
 {
     // The name decides, not the content: a JPEG saved as photo.pdf is refused.
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (type.isValid() && type.inherits(QStringLiteral("application/pdf")))
-        return loadPDF(path);
-    if (ItemSourcePtr image = loadImage(path))
+        return loadPDF(path, options);
+    if (ItemSourcePtr image = loadImage(path, options))
         return {image};
-    return loadPDF(path);
+    return loadPDF(path, options);
 }
 
-ItemSourcePtr loadImage(const QString &path)
+ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
 {
     const vips::OpenedImage opened = vips::open(path);
     if (!opened.image)
@@ -118,7 +118,7 @@ ItemSourcePtr loadImage(const QString &path)
         source->pixelSize = Size{double(pw), double(ph)};
         source->dpi = dpiX;
     }
-    source->preview = orientedImage(path, kImagePreviewPixels);
+    source->preview = orientedImage(path, options.imagePreviewPixels);
     // A header that reads but data that does not decode (a truncated file)
     // would give an item that can be neither shown nor printed.
     if (!source->preview)
@@ -126,7 +126,7 @@ ItemSourcePtr loadImage(const QString &path)
     return finish(source);
 }
 
-std::vector<ItemSourcePtr> loadPDF(const QString &path)
+std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &options)
 {
     std::vector<ItemSourcePtr> sources;
     const std::shared_ptr<PdfDocument> document = PdfDocument::open(path);
@@ -145,7 +145,7 @@ std::vector<ItemSourcePtr> loadPDF(const QString &path)
                                         .arg(fileName)
                                         .arg(index + 1);
         source->naturalSize = document->displayedSize(index);
-        source->preview = document->renderPreview(index, source->naturalSize, kPdfPreviewPixels);
+        source->preview = document->renderPreview(index, source->naturalSize, options.pdfPreviewPixels);
         sources.push_back(finish(source));
     }
     return sources;

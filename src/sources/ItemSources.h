@@ -19,18 +19,26 @@ inline constexpr int kImagePreviewPixels = 2048;
 inline constexpr int kPdfPreviewPixels = 2000;
 inline constexpr int kThumbnailPixels = 200;
 
+// How large the previews that loading renders are. Tools that never show
+// them (the command line) ask for small ones: the layout is the same, and
+// loading is far cheaper.
+struct LoadOptions {
+    int imagePreviewPixels = kImagePreviewPixels;
+    int pdfPreviewPixels = kPdfPreviewPixels;
+};
+
 // Chooses the loader by the type the file's name gives: a name of PDF type is
 // only ever read as a PDF; anything else is tried as a picture, then as a PDF.
-std::vector<ItemSourcePtr> load(const QString &path);
+std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options = {});
 
 // One source for frame 0 of a picture file, sized by its resolution (72 ppi
 // when the file states none) and upright by its EXIF orientation. Null when
 // the file cannot be read or decoded.
-ItemSourcePtr loadImage(const QString &path);
+ItemSourcePtr loadImage(const QString &path, const LoadOptions &options = {});
 
 // One source per page with a non-empty crop box, in page order; empty when
 // the file is not a readable PDF or needs a user password.
-std::vector<ItemSourcePtr> loadPDF(const QString &path);
+std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &options = {});
 
 // A source for a picture that exists only in memory, taken at 72 ppi. Null
 // for a null bitmap or image.

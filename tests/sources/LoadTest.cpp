@@ -80,7 +80,7 @@ TEST(Load, ManyFilesAtOnceOnWorkerThreads)
     QStringList repeated;
     for (int i = 0; i < 3; ++i)
         repeated += files;
-    const QList<std::vector<ItemSourcePtr>> results = QtConcurrent::blockingMapped(repeated, ItemSources::load);
+    const QList<std::vector<ItemSourcePtr>> results = QtConcurrent::blockingMapped(repeated, [](const QString &file) { return ItemSources::load(file); });
     ASSERT_EQ(results.size(), repeated.size());
     for (int i = 0; i < results.size(); ++i) {
         const std::vector<ItemSourcePtr> alone = ItemSources::load(repeated[i]);

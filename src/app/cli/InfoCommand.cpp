@@ -97,7 +97,7 @@ int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     // Loaded on all cores, as an import does; printed in the order given.
-    const QList<std::vector<ItemSourcePtr>> loaded = QtConcurrent::blockingMapped(files, ItemSources::load);
+    const QList<std::vector<ItemSourcePtr>> loaded = QtConcurrent::blockingMapped(files, [](const QString &file) { return ItemSources::load(file); });
     int status = Ok;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (loaded[i].empty()) {

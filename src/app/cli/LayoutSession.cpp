@@ -1,5 +1,7 @@
 #include "app/cli/LayoutSession.h"
 
+#include "sources/ItemSources.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -134,6 +136,11 @@ LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
     LayoutModel::Dependencies dependencies;
     dependencies.preferencesFile = preferencesFile;
     dependencies.dialogs = m_dialogs.get();
+    // Nothing here is shown on a screen: thumbnail-sized previews keep loading
+    // cheap (they still prove the file decodes) and the layout is the same.
+    dependencies.loadFile = [](const QString &path) {
+        return ItemSources::load(path, {ItemSources::kThumbnailPixels, ItemSources::kThumbnailPixels});
+    };
     m_model = std::make_unique<LayoutModel>(std::move(dependencies));
     m_model->setUndoStack(m_undoStack.get());
     QObject::connect(m_model.get(), &LayoutModel::noticeShown, m_model.get(), [this](const QString &text) {
