@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -32,6 +34,9 @@ struct OccupyCase {
     std::vector<Rect> used;
     std::vector<Rect> expected;
 };
+
+// Names the case in test names (the default prints its bytes).
+[[maybe_unused]] void PrintTo(const OccupyCase &c, std::ostream *os) { *os << c.name; }
 
 class Occupy : public testing::TestWithParam<OccupyCase> {};
 

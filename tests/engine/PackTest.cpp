@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace cartolo;
 using namespace cartolo::test;
 namespace LE = cartolo::LayoutEngine;
@@ -144,6 +146,9 @@ struct GoldenCase {
     std::vector<Size> sizes;  // bounding sizes, rotation 0
     std::vector<Rect> frames; // expected, in a 100 × 100 area at (7, 11)
 };
+
+// Names the case in test names (the default prints its bytes).
+[[maybe_unused]] void PrintTo(const GoldenCase &c, std::ostream *os) { *os << c.name; }
 
 class PackGolden : public testing::TestWithParam<GoldenCase> {};
 

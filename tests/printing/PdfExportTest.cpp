@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -111,6 +113,9 @@ struct OrientationCase {
     int rotation;
     const char *expected;
 };
+
+// Names the case in test names (the default prints its bytes).
+[[maybe_unused]] void PrintTo(const OrientationCase &c, std::ostream *os) { *os << "exif " << c.exif << ", " << c.rotation << " turns"; }
 
 class PdfExportOrientation : public ::testing::TestWithParam<OrientationCase> {};
 

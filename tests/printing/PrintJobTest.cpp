@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace cartolo {
 namespace {
 
@@ -93,6 +95,9 @@ struct PrintCase {
     PrintOptions options;
     std::vector<int> printed; // the pages sent, by number
 };
+
+// Names the case in test names (the default prints its bytes).
+[[maybe_unused]] void PrintTo(const PrintCase &c, std::ostream *os) { *os << c.name; }
 
 class PrintJobTest : public ::testing::TestWithParam<PrintCase> {};
 

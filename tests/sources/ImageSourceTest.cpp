@@ -3,6 +3,8 @@
 #include "SourceTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <vips/vips.h>
 
 using namespace cartolo;
@@ -15,6 +17,9 @@ struct ResolutionCase {
     double dpi;        // along the displayed width
     Size naturalSize;  // points, for a 40 x 30 pixel picture
 };
+
+// Names the case in test names (the default prints its bytes).
+[[maybe_unused]] void PrintTo(const ResolutionCase &c, std::ostream *os) { *os << c.file; }
 
 // Each file states exactly the tags its name says; libvips reports its own
 // default (72, 71.98 or 25.4 dpi) for the absent ones, which must not leak in.
