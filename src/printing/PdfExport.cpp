@@ -68,8 +68,10 @@ Rendered render(const OutputJob &job, QIODevice &device, const QSet<const ItemSo
 
 // The PDF pages on the sheets from `first` on that cairo fails to write as
 // vectors: a few pages with unusual content put the whole PDF surface into an
-// error state. The sheets before the failure were written fine.
-QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job, size_t first)
+// error state. The sheets before the failure were written fine. The pages
+// known so far are odd images, so those with images are tried first: finding
+// out whether a page has any costs far less than writing it.
+QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job, size_t first, bool onlyPagesWithImages)
 {
     QSet<const ItemSource *> tried, failed;
     for (size_t i = first; i < job.pages.size(); ++i) {
@@ -79,7 +81,7 @@ QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job, size_t first)
                 continue;
             tried.insert(source);
             const auto &page = std::get<ItemSource::PdfPage>(source->content);
-            if (!page.document)
+            if (!page.document || (onlyPagesWithImages && !page.document->hasImages(page.pageIndex)))
                 continue;
             cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(discard, nullptr, source->naturalSize.width,
                                                                        source->naturalSize.height);
@@ -112,13 +114,15 @@ std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
     if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
         return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
 
-    Rendered rendered = render(job, device, {});
+    const Rendered rendered = render(job, device, {});
     cairo_status_t status = rendered.status;
-    if (status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) {
-        // Rather a page as pixels than no PDF at all.
-        // A failure while finishing the document could come from any sheet.
-        const size_t first = rendered.failedSheet < job.pages.size() ? rendered.failedSheet : 0;
-        const QSet<const ItemSource *> rasterized = pagesWithoutVectors(job, first);
+    // Rather a page as pixels than no PDF at all. A failure while finishing
+    // the document could come from any sheet.
+    const size_t first = rendered.failedSheet < job.pages.size() ? rendered.failedSheet : 0;
+    for (const bool onlyPagesWithImages : {true, false}) {
+        if (status == CAIRO_STATUS_SUCCESS || status == CAIRO_STATUS_WRITE_ERROR)
+            break;
+        const QSet<const ItemSource *> rasterized = pagesWithoutVectors(job, first, onlyPagesWithImages);
         if (!rasterized.isEmpty() && rewind(device))
             status = render(job, device, rasterized).status;
     }

@@ -118,7 +118,11 @@ ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
         source->pixelSize = Size{double(pw), double(ph)};
         source->dpi = dpiX;
     }
-    source->preview = orientedImage(path, options.imagePreviewPixels);
+    // Opening checked a JPEG for its end, so only other pictures need a decode.
+    if (options.imagePreviewPixels <= 0 && opened.isJpeg())
+        return source;
+    source->preview = orientedImage(path, options.imagePreviewPixels > 0 ? options.imagePreviewPixels
+                                                                         : kThumbnailPixels);
     // A header that reads but data that does not decode (a truncated file)
     // would give an item that can be neither shown nor printed.
     if (!source->preview)
@@ -145,7 +149,8 @@ std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &optio
                                         .arg(fileName)
                                         .arg(index + 1);
         source->naturalSize = document->displayedSize(index);
-        source->preview = document->renderPreview(index, source->naturalSize, options.pdfPreviewPixels);
+        if (options.pdfPreviewPixels > 0)
+            source->preview = document->renderPreview(index, source->naturalSize, options.pdfPreviewPixels);
         sources.push_back(finish(source));
     }
     return sources;

@@ -20,8 +20,9 @@ inline constexpr int kPdfPreviewPixels = 2000;
 inline constexpr int kThumbnailPixels = 200;
 
 // How large the previews that loading renders are. Tools that never show
-// them (the command line) ask for small ones: the layout is the same, and
-// loading is far cheaper.
+// them (the command line) ask for none (0): the layout is the same and
+// loading is far cheaper. PDF pages then have no preview; pictures have none
+// when the file shows it is whole without decoding (JPEG), else a thumbnail.
 struct LoadOptions {
     int imagePreviewPixels = kImagePreviewPixels;
     int pdfPreviewPixels = kPdfPreviewPixels;

@@ -45,6 +45,8 @@ public:
     // its rotation applied, clipped to the crop box, nothing painted behind it.
     // Vector output when `cr` targets a PDF surface.
     void drawPage(int pageIndex, cairo_t *cr) const;
+    // Whether the page draws any raster image; far cheaper than drawing it.
+    bool hasImages(int pageIndex) const;
 
 private:
     explicit PdfDocument(PopplerDocument *document);

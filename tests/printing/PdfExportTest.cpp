@@ -322,6 +322,9 @@ TEST(PdfExport, APageCairoCannotWriteAsVectorsComesOutAsPixels)
     const std::shared_ptr<PdfDocument> text =
         PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("text.pdf")), {300, 300}, "Still text"));
     ASSERT_TRUE(thin && text);
+    // The pages with images are the ones tried first.
+    EXPECT_TRUE(thin->hasImages(0));
+    EXPECT_FALSE(text->hasImages(0));
     const Exported out = exportJob(jobOf({sheetOf({itemAt(pageSource(thin), {150, 150}, 300)}),
                                           sheetOf({itemAt(pageSource(text), {150, 150}, 300)})},
                                          {300, 300}));

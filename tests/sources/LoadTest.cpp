@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrent>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace cartolo;
@@ -89,6 +91,34 @@ TEST(Load, ManyFilesAtOnceOnWorkerThreads)
             EXPECT_EQ(results[i][k]->name, alone[k]->name);
             EXPECT_EQ(results[i][k]->naturalSize, alone[k]->naturalSize);
             EXPECT_EQ(results[i][k]->preview != nullptr, alone[k]->preview != nullptr);
+        }
+    }
+}
+
+TEST(Load, WithoutPreviewsOnlyWhatCannotBeCheckedIsDecoded)
+{
+    const ItemSources::LoadOptions none{0, 0};
+    struct Case {
+        const char *file;
+        std::size_t sources;
+        std::optional<int> previewSide; // absent: no preview
+    };
+    const Case cases[] = {
+        {"photo-orientation6-300dpi.jpg", 1, std::nullopt}, // a whole JPEG needs no decode
+        {"truncated.jpg", 0, std::nullopt},                 // and a cut one is still refused
+        {"res-none.png", 1, 40},                            // other pictures decode small
+        {"report.pdf", 3, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const auto sources = ItemSources::load(fixture(c.file), none);
+        ASSERT_EQ(sources.size(), c.sources) << c.file;
+        for (const ItemSourcePtr &s : sources) {
+            const auto full = ItemSources::load(fixture(c.file));
+            EXPECT_EQ(s->naturalSize, full.front()->naturalSize) << c.file;
+            ASSERT_EQ(bool(s->preview), c.previewSide.has_value()) << c.file;
+            if (s->preview) {
+                EXPECT_EQ(std::max(s->preview->width(), s->preview->height()), *c.previewSide) << c.file;
+            }
         }
     }
 }

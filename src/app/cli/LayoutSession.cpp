@@ -136,11 +136,9 @@ LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
     LayoutModel::Dependencies dependencies;
     dependencies.preferencesFile = preferencesFile;
     dependencies.dialogs = m_dialogs.get();
-    // Nothing here is shown on a screen: thumbnail-sized previews keep loading
-    // cheap (they still prove the file decodes) and the layout is the same.
-    dependencies.loadFile = [](const QString &path) {
-        return ItemSources::load(path, {ItemSources::kThumbnailPixels, ItemSources::kThumbnailPixels});
-    };
+    // Nothing here is shown on a screen: loading without previews is far
+    // cheaper and gives the same layout.
+    dependencies.loadFile = [](const QString &path) { return ItemSources::load(path, {0, 0}); };
     m_model = std::make_unique<LayoutModel>(std::move(dependencies));
     m_model->setUndoStack(m_undoStack.get());
     QObject::connect(m_model.get(), &LayoutModel::noticeShown, m_model.get(), [this](const QString &text) {
