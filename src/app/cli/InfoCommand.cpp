@@ -1,6 +1,7 @@
 // `cartolo info [--json] FILE...`: what loading each file gives, source by source.
 
 #include "app/cli/Commands.h"
+#include "app/cli/JsonText.h"
 
 #include "document/Units.h"
 #include "sources/ItemSources.h"
@@ -18,17 +19,11 @@ namespace cartolo::cli {
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
-
-QString jsonString(const QString &text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
+using json::number;
 
 QString jsonPair(std::optional<Size> size)
 {
-    return size ? QStringLiteral("[%1, %2]").arg(number(size->width), number(size->height)) : QStringLiteral("null");
+    return size ? json::array({size->width, size->height}) : QStringLiteral("null");
 }
 
 std::optional<Size> bitmapSize(const BitmapPtr &bitmap)
@@ -43,7 +38,7 @@ QString jsonLine(const ItemSource &source)
 {
     return QStringLiteral("{\"name\": %1, \"kind\": \"%2\", \"naturalSize\": %3, \"pixelSize\": %4, \"dpi\": %5, "
                           "\"preview\": %6, \"thumbnail\": %7}")
-        .arg(jsonString(source.name), source.isPdfPage() ? QStringLiteral("pdf") : QStringLiteral("image"),
+        .arg(json::string(source.name), source.isPdfPage() ? QStringLiteral("pdf") : QStringLiteral("image"),
              jsonPair(source.naturalSize), jsonPair(source.pixelSize),
              source.dpi ? number(*source.dpi) : QStringLiteral("null"), jsonPair(bitmapSize(source.preview)),
              jsonPair(bitmapSize(source.thumbnail)));

@@ -2,14 +2,12 @@
 // import, arrangement and output, driven from the shell.
 
 #include "app/cli/Commands.h"
+#include "app/cli/JsonText.h"
 #include "app/cli/LayoutSession.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace cartolo::cli {
@@ -21,29 +19,7 @@ QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
     return QCoreApplication::translate("cartolo", text, disambiguation, n);
 }
 
-// Shortest text that reads back as the same double.
-QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
-
-QString jsonString(const QString &text)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-QString jsonOptionalString(const std::optional<QString> &text)
-{
-    return text ? jsonString(*text) : QStringLiteral("null");
-}
-
-QString jsonArray(std::initializer_list<double> values)
-{
-    QStringList parts;
-    for (double v : values)
-        parts << number(v);
-    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-QString jsonRect(const Rect &r) { return jsonArray({r.x, r.y, r.width, r.height}); }
+QString jsonRect(const Rect &r) { return json::array({r.x, r.y, r.width, r.height}); }
 
 // Keys in a fixed, documented order (QJsonObject would sort them).
 QString layoutJson(const LayoutModel &model, const QStringList &notices)
@@ -51,22 +27,22 @@ QString layoutJson(const LayoutModel &model, const QStringList &notices)
     const PrintSetup &setup = model.setup();
     QStringList noticeTexts;
     for (const QString &notice : notices)
-        noticeTexts << jsonString(notice);
+        noticeTexts << json::string(notice);
     QStringList sheets;
     for (const Sheet &sheet : model.sheets()) {
         QStringList items;
         for (const PlacedItem &item : sheet.items) {
             items << QStringLiteral("{\"name\": %1, \"center\": %2, \"width\": %3, \"rotation\": %4, \"frame\": %5}")
-                         .arg(jsonString(item.source->name), jsonArray({item.center.x, item.center.y}),
-                              number(item.width), QString::number(item.rotation), jsonRect(item.frame()));
+                         .arg(json::string(item.source->name), json::array({item.center.x, item.center.y}),
+                              json::number(item.width), QString::number(item.rotation), jsonRect(item.frame()));
         }
         sheets << QStringLiteral("{\"items\": [%1]}").arg(items.join(QStringLiteral(", ")));
     }
     const Size size = model.sheetSize();
     return QStringLiteral("{\"sheetSize\": %1, \"printableRect\": %2, \"printer\": %3, \"paper\": %4, "
                           "\"currentSheetIndex\": %5, \"notices\": [%6], \"sheets\": [%7]}")
-        .arg(jsonArray({size.width, size.height}), jsonRect(setup.printableRect),
-             jsonOptionalString(setup.printerName), jsonOptionalString(setup.paperName),
+        .arg(json::array({size.width, size.height}), jsonRect(setup.printableRect),
+             json::optionalString(setup.printerName), json::optionalString(setup.paperName),
              QString::number(model.currentSheetIndex()), noticeTexts.join(QStringLiteral(", ")),
              sheets.join(QStringLiteral(", ")));
 }
