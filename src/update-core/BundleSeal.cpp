@@ -4,6 +4,7 @@
 #include "update-core/InfoPlist.h"
 #include "update-core/UpdateSignature.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace cartolo::BundleSeal {
@@ -269,52 +271,159 @@ LinkEnd resolve(const Entry &link, const std::map<std::string, const Entry *> &b
     return LinkEnd::inside;
 }
 
-Result<std::vector<Entry>> walk(const fs::path &bundle)
+// A descriptor that closes itself.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Fd &operator=(Fd &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+std::string systemError(const std::string &name, int error)
 {
-    using R = Result<std::vector<Entry>>;
-    std::vector<Entry> entries;
-    std::error_code ec;
-    struct stat root;
-    if (::lstat(bundle.c_str(), &root) != 0 || !S_ISDIR(root.st_mode))
-        return R::failure(bundle.string() + ": not a folder");
-    // The default options neither follow links to folders nor skip errors.
-    fs::recursive_directory_iterator it(bundle, fs::directory_options::none, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path &full = it->path();
+    return name + ": " + std::generic_category().message(error);
+}
+
+// Opens a path below the bundle one piece at a time, never through a link,
+// so a piece swapped for a link after it was listed cannot lead elsewhere.
+Result<Fd> openBelow(int root, std::string_view relative, int flags, const std::string &name)
+{
+    Fd folder(::fcntl(root, F_DUPFD_CLOEXEC, 0));
+    const auto pieces = split(relative, '/');
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        const std::string piece(pieces[i]);
+        Fd next(::openat(folder.get(), piece.c_str(),
+                         (last ? flags : O_RDONLY | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (!next)
+            return Result<Fd>::failure(systemError(name, errno));
+        folder = std::move(next);
+    }
+    return folder;
+}
+
+// Lists the tree below an open folder. Every entry is looked at with
+// fstatat(AT_SYMLINK_NOFOLLOW) and opened by descriptor relative to its
+// folder; an entry that changes between the look and the open fails.
+Status walkFolder(int dirFd, const std::string &prefix, const fs::path &bundle, std::vector<Entry> &entries)
+{
+    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+    if (!dir) {
+        if (listFd >= 0)
+            ::close(listFd);
+        return Status::failure(systemError((bundle / prefix).string(), errno));
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent *d = ::readdir(dir)) {
+        const std::string_view name = d->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    const int listError = errno;
+    ::closedir(dir);
+    if (listError != 0)
+        return Status::failure(systemError((bundle / prefix).string(), listError));
+
+    for (const std::string &name : names) {
         Entry e;
-        e.path = full.lexically_relative(bundle).generic_string();
+        e.path = prefix.empty() ? name : prefix + "/" + name;
         if (e.path == sealPath)
             continue;
+        const std::string full = (bundle / e.path).string();
         struct stat st;
-        if (::lstat(full.c_str(), &st) != 0)
-            return R::failure(full.string() + ": " + std::generic_category().message(errno));
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return Status::failure(systemError(full, errno));
         e.mode = st.st_mode & 07777u;
+        const auto openSame = [&](int flags) -> Result<Fd> {
+            Fd fd(::openat(dirFd, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+            if (!fd)
+                return Result<Fd>::failure(systemError(full, errno));
+            struct stat opened;
+            if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino
+                || (opened.st_mode & S_IFMT) != (st.st_mode & S_IFMT))
+                return Result<Fd>::failure(full + ": changed while it was read");
+            return fd;
+        };
         if (S_ISDIR(st.st_mode)) {
             e.type = Entry::folder;
-        } else if (S_ISREG(st.st_mode)) {
+            auto sub = openSame(O_RDONLY | O_DIRECTORY);
+            if (!sub)
+                return Status::failure(sub.error());
+            entries.push_back(e);
+            if (auto inner = walkFolder(sub->get(), e.path, bundle, entries); !inner)
+                return inner;
+            continue;
+        }
+        if (S_ISREG(st.st_mode)) {
+            // A second name for the file could change it from outside the bundle.
+            if (st.st_nlink != 1)
+                return Status::failure(full + ": has more than one hard link");
             e.type = Entry::file;
-            auto digest = detail::digestFile(full, /*noFollow=*/true);
+            auto fd = openSame(O_RDONLY);
+            if (!fd)
+                return Status::failure(fd.error());
+            auto digest = detail::digestDescriptor(fd->get(), full, /*plainOnly=*/true);
             if (!digest)
-                return R::failure(digest.error());
+                return Status::failure(digest.error());
             e.size = digest->size;
             e.sha256 = std::move(digest->sha256);
         } else if (S_ISLNK(st.st_mode)) {
             e.type = Entry::link;
             e.mode = 0;
             std::vector<char> buffer(size_t(st.st_size) + 2);
-            const ssize_t n = ::readlink(full.c_str(), buffer.data(), buffer.size());
+            const ssize_t n = ::readlinkat(dirFd, name.c_str(), buffer.data(), buffer.size());
             if (n < 0 || size_t(n) >= buffer.size())
-                return R::failure(full.string() + ": cannot read the link");
+                return Status::failure(full + ": cannot read the link");
             e.target.assign(buffer.data(), size_t(n));
         } else {
-            return R::failure(full.string() + ": neither a folder, a file nor a link");
+            return Status::failure(full + ": neither a folder, a file nor a link");
         }
         entries.push_back(std::move(e));
     }
-    if (ec)
-        return R::failure(bundle.string() + ": " + ec.message());
+    return success();
+}
+
+Result<Fd> openBundle(const fs::path &bundle)
+{
+    Fd root(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!root)
+        return Result<Fd>::failure(bundle.string() + ": not a folder");
+    return root;
+}
+
+Result<std::vector<Entry>> walk(int root, const fs::path &bundle)
+{
+    std::vector<Entry> entries;
+    if (auto status = walkFolder(root, std::string(), bundle, entries); !status)
+        return Result<std::vector<Entry>>::failure(status.error());
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.path < b.path; });
     return entries;
+}
+
+// A plain file below the bundle, read through descriptors only.
+Result<std::string> readBelow(int root, const fs::path &bundle, std::string_view relative, std::size_t maxBytes)
+{
+    const std::string name = (bundle / relative).string();
+    auto fd = openBelow(root, relative, O_RDONLY, name);
+    if (!fd)
+        return Result<std::string>::failure(fd.error());
+    return detail::readDescriptor(fd->get(), maxBytes, name, /*plainOnly=*/true);
 }
 
 std::map<std::string, const Entry *> index(const std::vector<Entry> &entries)
@@ -353,7 +462,7 @@ std::string difference(const Entry &sealed, const Entry &found)
 }
 
 // The bundle's identifier and build, from an Info.plist that is a plain file.
-Result<Sealed> bundleInfo(const fs::path &bundle, const std::vector<Entry> &entries)
+Result<Sealed> bundleInfo(int root, const fs::path &bundle, const std::vector<Entry> &entries)
 {
     const auto byPath = index(entries);
     const auto contents = byPath.find("Contents");
@@ -361,9 +470,12 @@ Result<Sealed> bundleInfo(const fs::path &bundle, const std::vector<Entry> &entr
     if (contents == byPath.end() || contents->second->type != Entry::folder || plist == byPath.end()
         || plist->second->type != Entry::file)
         return Result<Sealed>::failure(bundle.string() + ": no " + std::string(infoPlistPath) + " file");
-    const auto strings = InfoPlist::readStrings(bundle / infoPlistPath, /*noFollow=*/true);
+    const auto text = readBelow(root, bundle, infoPlistPath, 1 << 20);
+    if (!text)
+        return Result<Sealed>::failure(text.error());
+    const auto strings = InfoPlist::parseStrings(*text);
     if (!strings)
-        return Result<Sealed>::failure(strings.error());
+        return Result<Sealed>::failure((bundle / infoPlistPath).string() + ": " + strings.error());
     Sealed info;
     const auto identifier = strings->find("CFBundleIdentifier");
     const auto build = strings->find("CFBundleVersion");
@@ -390,7 +502,10 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
     const fs::path temporary = sealFile.string() + ".new";
     ::unlink(temporary.c_str()); // a leftover would be listed, then vanish
 
-    auto entries = walk(bundle);
+    const auto root = openBundle(bundle);
+    if (!root)
+        return Result<Sealed>::failure(root.error());
+    auto entries = walk(root->get(), bundle);
     if (!entries)
         return Result<Sealed>::failure(entries.error());
     const std::string_view sealFolder = sealPath.substr(0, sealPath.rfind('/'));
@@ -399,7 +514,7 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
         return failure(sealFile.parent_path().string() + " is not a folder");
     if (const auto fault = badLink(*entries))
         return failure(*fault);
-    auto info = bundleInfo(bundle, *entries);
+    auto info = bundleInfo(root->get(), bundle, *entries);
     if (!info)
         return info;
     if (info->identifier != UpdateSignature::bundleID)
@@ -444,7 +559,10 @@ Result<Sealed> seal(const fs::path &bundle, ByteView privateKey)
 Result<Sealed> verifySeal(const fs::path &bundle, ByteView publicKey)
 {
     const auto failure = [&](const std::string &why) { return Result<Sealed>::failure(bundle.string() + ": " + why); };
-    const auto text = detail::readFile(bundle / sealPath, maxSealBytes, /*noFollow=*/true);
+    const auto root = openBundle(bundle);
+    if (!root)
+        return Result<Sealed>::failure(root.error());
+    const auto text = readBelow(root->get(), bundle, sealPath, maxSealBytes);
     if (!text)
         return Result<Sealed>::failure(text.error());
 
@@ -467,7 +585,7 @@ Result<Sealed> verifySeal(const fs::path &bundle, ByteView publicKey)
     if (const auto fault = badLink(listing->entries))
         return failure(*fault);
 
-    auto found = walk(bundle);
+    auto found = walk(root->get(), bundle);
     if (!found)
         return Result<Sealed>::failure(found.error());
     const auto &sealed = listing->entries;
@@ -483,7 +601,7 @@ Result<Sealed> verifySeal(const fs::path &bundle, ByteView publicKey)
         ++j;
     }
 
-    auto info = bundleInfo(bundle, *found);
+    auto info = bundleInfo(root->get(), bundle, *found);
     if (!info)
         return info;
     if (info->identifier != listing->identifier || info->build != listing->build)

@@ -19,8 +19,14 @@ struct FileDigest {
 // file itself: a link in the last component, a pipe or a device is refused.
 Result<FileDigest> digestFile(const std::filesystem::path &file, bool noFollow = false);
 
-// The whole file, failing beyond maxBytes.
+// The same from an open descriptor, read to its end; name is for errors. With
+// plainOnly anything but a regular file is refused.
+Result<FileDigest> digestDescriptor(int fd, const std::string &name, bool plainOnly);
+
+// The whole file, failing beyond maxBytes. With noFollow the file must be a
+// plain file itself, as for digestFile.
 Result<std::string> readFile(const std::filesystem::path &file, std::size_t maxBytes, bool noFollow = false);
+Result<std::string> readDescriptor(int fd, std::size_t maxBytes, const std::string &name, bool plainOnly);
 
 // sodium_init, once; true when libsodium can be used.
 bool sodiumReady();

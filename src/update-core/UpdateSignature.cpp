@@ -26,41 +26,36 @@ bool sodiumReady()
 
 Result<FileDigest> digestFile(const std::filesystem::path &file, bool noFollow)
 {
-    const auto failure = [&](int error) {
-        return Result<FileDigest>::failure(file.string() + ": " + std::generic_category().message(error));
-    };
     // O_NONBLOCK: a pipe swapped in for a listed file must not hang the walk.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW | O_NONBLOCK : 0));
     if (fd < 0)
-        return failure(errno);
+        return Result<FileDigest>::failure(file.string() + ": " + std::generic_category().message(errno));
+    auto digest = digestDescriptor(fd, file.string(), noFollow);
+    ::close(fd); // nothing was written, so a failing close loses nothing
+    return digest;
+}
+
+Result<FileDigest> digestDescriptor(int fd, const std::string &name, bool plainOnly)
+{
     struct stat st;
-    if (noFollow && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return Result<FileDigest>::failure(file.string() + ": not a plain file");
-    }
+    if (plainOnly && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+        return Result<FileDigest>::failure(name + ": not a plain file");
 
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
     std::vector<unsigned char> block(size_t(1) << 20);
     FileDigest digest;
-    int readError = 0;
     for (;;) {
         const ssize_t n = ::read(fd, block.data(), block.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            readError = errno;
-            break;
-        }
+        if (n < 0)
+            return Result<FileDigest>::failure(name + ": " + std::generic_category().message(errno));
         if (n == 0)
             break;
         crypto_hash_sha256_update(&state, block.data(), static_cast<unsigned long long>(n));
         digest.size += n;
     }
-    ::close(fd); // nothing was written, so a failing close loses nothing
-    if (readError != 0)
-        return failure(readError);
-
     unsigned char hash[crypto_hash_sha256_BYTES];
     crypto_hash_sha256_final(&state, hash);
     digest.sha256 = toHex(hash);
@@ -69,31 +64,35 @@ Result<FileDigest> digestFile(const std::filesystem::path &file, bool noFollow)
 
 Result<std::string> readFile(const std::filesystem::path &file, std::size_t maxBytes, bool noFollow)
 {
-    const auto failure = [&](const std::string &why) { return Result<std::string>::failure(file.string() + ": " + why); };
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW : 0));
+    // O_NONBLOCK with noFollow: a FIFO put where a file should be must not hang.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | (noFollow ? O_NOFOLLOW | O_NONBLOCK : 0));
     if (fd < 0)
-        return failure(std::generic_category().message(errno));
+        return Result<std::string>::failure(file.string() + ": " + std::generic_category().message(errno));
+    auto text = readDescriptor(fd, maxBytes, file.string(), noFollow);
+    ::close(fd);
+    return text;
+}
+
+Result<std::string> readDescriptor(int fd, std::size_t maxBytes, const std::string &name, bool plainOnly)
+{
+    const auto failure = [&](const std::string &why) { return Result<std::string>::failure(name + ": " + why); };
+    struct stat st;
+    if (plainOnly && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)))
+        return failure("not a plain file");
     std::string out;
     char block[65536];
-    int readError = 0;
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            readError = n < 0 ? errno : 0;
-            break;
-        }
-        if (out.size() + size_t(n) > maxBytes) {
-            ::close(fd);
+        if (n < 0)
+            return failure(std::generic_category().message(errno));
+        if (n == 0)
+            return out;
+        if (out.size() + size_t(n) > maxBytes)
             return failure("larger than " + std::to_string(maxBytes) + " bytes");
-        }
         out.append(block, size_t(n));
     }
-    ::close(fd);
-    if (readError != 0)
-        return failure(std::generic_category().message(readError));
-    return out;
 }
 
 } // namespace detail

@@ -178,6 +178,15 @@ TEST(BundleSeal, TamperingFails)
              fs::create_symlink("../Resources/seal", b / "Contents/_CodeSignature/CodeResources");
          },
          "CodeResources: Too many levels of symbolic links"},
+        {"the seal a FIFO, which must not hang the check",
+         [](const Bundle &b) {
+             fs::remove(b / "Contents/_CodeSignature/CodeResources");
+             ::mkfifo((b / "Contents/_CodeSignature/CodeResources").c_str(), 0644);
+         },
+         "CodeResources: not a plain file"},
+        {"a sealed file hard-linked to one outside the bundle",
+         [](const Bundle &b) { fs::create_hard_link(b / "Contents/bin/cartolo", b.root.parent_path() / "outside"); },
+         "Contents/bin/cartolo: has more than one hard link"},
         {"no seal", [](const Bundle &b) { fs::remove(b / "Contents/_CodeSignature/CodeResources"); },
          "CodeResources: No such file"},
         {"a line after the signature",
@@ -273,6 +282,9 @@ TEST(BundleSeal, RefusesToSealWhatCannotVerify)
          "Contents/a is a link that goes round in a loop"},
         {"a pipe", [](const Bundle &b) { ::mkfifo((b / "Contents/fifo").c_str(), 0644); },
          "neither a folder, a file nor a link"},
+        {"two names for one file",
+         [](const Bundle &b) { fs::create_hard_link(b / "Contents/lib/libpack.so.1", b / "Contents/lib/libpack.so.2"); },
+         "has more than one hard link"},
         {"another identifier", [](const Bundle &b) { write(b / "Contents/Info.plist", plist("org.example.App", "42")); },
          "CFBundleIdentifier is \"org.example.App\""},
         {"a build that is not decimal", [](const Bundle &b) { write(b / "Contents/Info.plist", plist("org.cartolo.Cartolo", "042")); },
