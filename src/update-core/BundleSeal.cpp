@@ -271,49 +271,11 @@ LinkEnd resolve(const Entry &link, const std::map<std::string, const Entry *> &b
     return LinkEnd::inside;
 }
 
-// A descriptor that closes itself.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
-    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Fd &operator=(Fd &&other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
+using detail::Fd;
 
 std::string systemError(const std::string &name, int error)
 {
     return name + ": " + std::generic_category().message(error);
-}
-
-// Opens a path below the bundle one piece at a time, never through a link,
-// so a piece swapped for a link after it was listed cannot lead elsewhere.
-Result<Fd> openBelow(int root, std::string_view relative, int flags, const std::string &name)
-{
-    Fd folder(::fcntl(root, F_DUPFD_CLOEXEC, 0));
-    const auto pieces = split(relative, '/');
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const bool last = i + 1 == pieces.size();
-        const std::string piece(pieces[i]);
-        Fd next(::openat(folder.get(), piece.c_str(),
-                         (last ? flags : O_RDONLY | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-        if (!next)
-            return Result<Fd>::failure(systemError(name, errno));
-        folder = std::move(next);
-    }
-    return folder;
 }
 
 // Lists the tree below an open folder. Every entry is looked at with
@@ -420,7 +382,7 @@ Result<std::vector<Entry>> walk(int root, const fs::path &bundle)
 Result<std::string> readBelow(int root, const fs::path &bundle, std::string_view relative, std::size_t maxBytes)
 {
     const std::string name = (bundle / relative).string();
-    auto fd = openBelow(root, relative, O_RDONLY, name);
+    auto fd = detail::openBelow(root, relative, O_RDONLY, name);
     if (!fd)
         return Result<std::string>::failure(fd.error());
     return detail::readDescriptor(fd->get(), maxBytes, name, /*plainOnly=*/true);

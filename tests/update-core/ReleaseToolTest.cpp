@@ -1,3 +1,4 @@
+#include "update-core/BundleArchive.h"
 #include "update-core/Bytes.h"
 #include "update-core/UpdateManifest.h"
 #include "update-core/UpdateSignature.h"
@@ -82,6 +83,17 @@ protected:
         return {(dir / name).string(), r.out.substr(0, r.out.size() - 1)};
     }
 
+    // A release made by the tool: OUT/Cartolo.app, OUT/Cartolo-{build}.zip, OUT/latest.json.
+    ToolRun release(const std::string &keyFile, const std::string &out, const std::string &version,
+                    const std::string &build, const std::string &executable = {})
+    {
+        const fs::path exe = executable.empty() ? dir / "cartolo" : fs::path(executable);
+        if (!fs::exists(exe))
+            write(exe, "#!/bin/sh\necho cartolo\n", fs::perms(0755));
+        return run({"release", "--key", keyFile, "--executable", exe.string(), "--version", version, "--build", build,
+                    "--minimum-system", "6.1", (dir / out).string()});
+    }
+
     void makeBundle(const fs::path &root)
     {
         write(root / "Contents/Info.plist",
@@ -140,10 +152,12 @@ TEST_F(ReleaseTool, MalformedKeyFilesAreNamedButNotShown)
 TEST_F(ReleaseTool, ManifestIsSignedAndVerifies)
 {
     const auto [keyFile, publicKey] = newKey();
-    std::string zip(3'000'000, '\0');
-    for (size_t i = 0; i < zip.size(); ++i)
-        zip[i] = char(i % 251);
-    write(dir / "Cartolo-42.zip", zip);
+    std::string program(3'000'000, '\0');
+    for (size_t i = 0; i < program.size(); ++i)
+        program[i] = char((i * 7919) % 251);
+    write(dir / "big", program, fs::perms(0755));
+    ASSERT_EQ(release(keyFile, "r42", "1.4.0", "42", (dir / "big").string()).status, 0);
+    fs::rename(dir / "r42/Cartolo-42.zip", dir / "Cartolo-42.zip");
     write(dir / "notes.txt", "Faster packing.\n");
 
     const ToolRun made = run({"manifest", "--key", keyFile, "--zip", (dir / "Cartolo-42.zip").string(), "--version",
@@ -153,7 +167,7 @@ TEST_F(ReleaseTool, ManifestIsSignedAndVerifies)
     ASSERT_TRUE(m) << m.error();
     EXPECT_EQ(m->version, "1.4.0");
     EXPECT_EQ(m->build, 42);
-    EXPECT_EQ(m->size, 3'000'000);
+    EXPECT_EQ(m->size, std::int64_t(fs::file_size(dir / "Cartolo-42.zip")));
     EXPECT_EQ(m->sha256, *UpdateSignature::sha256(dir / "Cartolo-42.zip"));
     EXPECT_EQ(m->minimumSystem, "6.1");
     EXPECT_EQ(m->notes, "Faster packing.\n");
@@ -186,7 +200,8 @@ TEST_F(ReleaseTool, ManifestIsSignedAndVerifies)
 TEST_F(ReleaseTool, ManifestRefusesBadInput)
 {
     const std::string keyFile = newKey().first;
-    write(dir / "a.zip", "zip");
+    ASSERT_EQ(release(keyFile, "r42", "1.4.0", "42").status, 0);
+    fs::rename(dir / "r42/Cartolo-42.zip", dir / "a.zip");
     write(dir / "latin1.txt", "caf\xe9");
     const auto args = [&](const std::string &option, const std::string &value) {
         std::vector<std::string> a = {"manifest", "--key", keyFile, "--zip", (dir / "a.zip").string(), "--version",
@@ -241,4 +256,81 @@ TEST_F(ReleaseTool, SealAndVerifySeal)
 
     EXPECT_EQ(run({"seal", "--key", keyFile}).status, 2);
     EXPECT_EQ(run({"verify-seal", bundle}).status, 2);
+}
+
+// The pipeline's output is what the updater accepts: the sealed bundle
+// survives the archive with modes and links, and the manifest describes it.
+TEST_F(ReleaseTool, ReleaseMakesBundleArchiveAndManifest)
+{
+    const auto [keyFile, publicKey] = newKey();
+    write(dir / "resources/icons/cartolo.svg", "<svg/>");
+    write(dir / "resources/bin-helper", "#!/bin/sh\n", fs::perms(0700));
+    fs::create_symlink("icons/cartolo.svg", dir / "resources/icon.svg");
+    write(dir / "cartolo", "#!/bin/sh\necho cartolo\n", fs::perms(0700));
+    const ToolRun made = run({"release", "--key", keyFile, "--executable", (dir / "cartolo").string(), "--version",
+                              "1.4.0", "--build", "42", "--minimum-system", "6.1", "--resources",
+                              (dir / "resources").string(), (dir / "out").string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+
+    const auto m = UpdateManifest::fromJson(read(dir / "out/latest.json"));
+    ASSERT_TRUE(m) << m.error();
+    EXPECT_EQ(m->build, 42);
+    EXPECT_EQ(m->sha256, *UpdateSignature::sha256(dir / "out/Cartolo-42.zip"));
+    EXPECT_TRUE(UpdateSignature::verify(*m, *Base64::decode(publicKey)));
+
+    fs::create_directories(dir / "unpacked");
+    const auto unpacked = BundleArchive::unpack(dir / "out/Cartolo-42.zip", dir / "unpacked");
+    ASSERT_TRUE(unpacked) << unpacked.error();
+    const std::string app = (dir / "unpacked/Cartolo.app").string();
+    EXPECT_EQ(run({"verify-seal", "--public-key", publicKey, app}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "unpacked/Cartolo.app/Contents/Resources/icon.svg"));
+    EXPECT_EQ(fs::status(dir / "unpacked/Cartolo.app/Contents/bin/cartolo").permissions(), fs::perms(0755));
+    EXPECT_EQ(fs::status(dir / "unpacked/Cartolo.app/Contents/Resources/bin-helper").permissions(), fs::perms(0755));
+    const std::string plist = read(dir / "unpacked/Cartolo.app/Contents/Info.plist");
+    EXPECT_NE(plist.find("<string>" + publicKey + "</string>"), std::string::npos);
+    EXPECT_NE(plist.find("<key>CFBundleShortVersionString</key>\n  <string>1.4.0</string>"), std::string::npos);
+
+    // The output folder's bundle is never replaced by a second run.
+    EXPECT_EQ(release(keyFile, "out", "1.4.0", "42").status, 1);
+}
+
+// manifest signs only an archive whose sealed bundle is the release it names.
+TEST_F(ReleaseTool, ManifestRefusesAnArchiveOfAnotherRelease)
+{
+    const auto [keyFile, publicKey] = newKey();
+    const std::string otherKey = newKey("other.key").first;
+    ASSERT_EQ(release(keyFile, "r42", "1.4.0", "42").status, 0);
+    ASSERT_EQ(release(otherKey, "other", "1.4.0", "42").status, 0);
+    // A bundle changed after sealing, e.g. to carry another identifier.
+    fs::create_directories(dir / "renamed");
+    fs::create_directories(dir / "changed");
+    std::string plist = read(dir / "r42/Cartolo.app/Contents/Info.plist");
+    plist.replace(plist.find("org.cartolo.Cartolo"), 19, "org.example.Other");
+    fs::copy(dir / "r42/Cartolo.app", dir / "changed/Cartolo.app", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    write(dir / "changed/Cartolo.app/Contents/Info.plist", plist);
+    ASSERT_EQ(run({"zip", (dir / "changed/Cartolo.app").string(), (dir / "changed.zip").string()}).status, 0);
+    fs::copy(dir / "r42/Cartolo.app", dir / "renamed/Other.app", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    ASSERT_EQ(run({"zip", (dir / "renamed/Other.app").string(), (dir / "renamed.zip").string()}).status, 0);
+    write(dir / "plain.zip", "not a zip");
+
+    const auto manifest = [&](const fs::path &zip, const std::string &version, const std::string &build) {
+        return run({"manifest", "--key", keyFile, "--zip", zip.string(), "--version", version, "--build", build,
+                    "--minimum-system", "6.1"});
+    };
+    const struct { const char *name; ToolRun r; const char *error; } rows[] = {
+        {"another build", manifest(dir / "r42/Cartolo-42.zip", "1.4.0", "43"), "the sealed bundle is build 42, not 43"},
+        {"another version", manifest(dir / "r42/Cartolo-42.zip", "1.5.0", "42"), "the sealed bundle is not version 1.5.0"},
+        {"sealed by another key", manifest(dir / "other/Cartolo-42.zip", "1.4.0", "42"),
+         "no valid seal by this key: Cartolo.app: the seal is not signed with the release key"},
+        {"another identifier", manifest(dir / "changed.zip", "1.4.0", "42"), "Contents/Info.plist has changed content"},
+        {"no Cartolo.app", manifest(dir / "renamed.zip", "1.4.0", "42"), "Cartolo.app: not a folder"},
+        {"not a zip", manifest(dir / "plain.zip", "1.4.0", "42"), "plain.zip: "},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.r.status, 1);
+        EXPECT_NE(row.r.err.find(row.error), std::string::npos) << row.r.err;
+        EXPECT_TRUE(row.r.out.empty());
+    }
+    EXPECT_EQ(manifest(dir / "r42/Cartolo-42.zip", "1.4.0", "42").status, 0);
 }
