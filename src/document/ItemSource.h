@@ -33,7 +33,8 @@ struct ItemSource {
     std::optional<Size> pixelSize;  // images only, as displayed
     std::optional<double> dpi;      // images only, along the displayed width
     BitmapPtr preview;              // at most 2048 px (2000 for PDF pages); null when rendering failed
-    BitmapPtr thumbnail;            // at most 200 px
+    Size previewSize;               // pixels of the preview, whether made yet or not (PreviewCache)
+    BitmapPtr thumbnail;            // the preview reduced to at most 200 px; null when rendering failed
 
     bool isPdfPage() const { return std::holds_alternative<PdfPage>(content); }
 };

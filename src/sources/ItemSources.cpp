@@ -65,6 +65,60 @@ BitmapPtr decodeUpright(const QString &path, int limit)
     return vips::toBitmap(resized);
 }
 
+// Each side scaled by the same integer ratio and truncated, at least 1, so
+// that the longer side gets exactly `limit`; unchanged when small enough.
+Size reducedSize(Size pixels, int limit)
+{
+    const qint64 w = qint64(pixels.width);
+    const qint64 h = qint64(pixels.height);
+    const qint64 m = std::max(w, h);
+    if (limit >= m)
+        return pixels;
+    const qint64 l = std::max(0, limit);
+    return {double(std::max<qint64>(1, w * l / m)), double(std::max<qint64>(1, h * l / m))};
+}
+
+// What libvips' thumbnail gives a picture: the longer side at the limit, the
+// other rounded.
+Size imagePreviewSize(Size pixels, int limit)
+{
+    const double m = std::max(pixels.width, pixels.height);
+    if (limit >= m)
+        return pixels;
+    const double scale = limit / m;
+    if (pixels.width >= pixels.height)
+        return {double(limit), std::max(1.0, std::rint(pixels.height * scale))};
+    return {std::max(1.0, std::rint(pixels.width * scale)), double(limit)};
+}
+
+// `bitmap` drawn over exactly `size` pixels; the same object when it has that size.
+BitmapPtr resized(const BitmapPtr &bitmap, Size size)
+{
+    if (!bitmap)
+        return nullptr;
+    const int w = bitmap->width();
+    const int h = bitmap->height();
+    const int nw = int(size.width);
+    const int nh = int(size.height);
+    if (nw == w && nh == h)
+        return bitmap;
+    auto result = Bitmap::create(nw, nh);
+    if (!result)
+        return nullptr;
+    cairo_t *cr = cairo_create(result->surface());
+    cairo_scale(cr, double(nw) / w, double(nh) / h);
+    cairo_set_source_surface(cr, bitmap->surface(), 0, 0);
+    cairo_pattern_t *pattern = cairo_get_source(cr);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD); // no transparent fringe at the edges
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(result->surface());
+    return ok ? BitmapPtr(result) : nullptr;
+}
+
 ItemSourcePtr finish(std::shared_ptr<ItemSource> source)
 {
     if (source->preview)
@@ -118,6 +172,7 @@ ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
         source->pixelSize = Size{double(pw), double(ph)};
         source->dpi = dpiX;
     }
+    source->previewSize = imagePreviewSize(*source->pixelSize, kImagePreviewPixels);
     // Opening checked a JPEG for its end, so only other pictures need a decode.
     if (options.imagePreviewPixels <= 0 && opened.isJpeg())
         return source;
@@ -149,6 +204,7 @@ std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &optio
                                         .arg(fileName)
                                         .arg(index + 1);
         source->naturalSize = document->displayedSize(index);
+        source->previewSize = PdfDocument::previewSize(source->naturalSize, kPdfPreviewPixels);
         if (options.pdfPreviewPixels > 0)
             source->preview = document->renderPreview(index, source->naturalSize, options.pdfPreviewPixels);
         sources.push_back(finish(source));
@@ -166,6 +222,7 @@ ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name)
     source->naturalSize = size;
     source->pixelSize = size;
     source->dpi = 72.0;
+    source->previewSize = reducedSize(size, kImagePreviewPixels);
     source->preview = downscaled(bitmap, kImagePreviewPixels);
     source->content = ItemSource::Image{std::nullopt, std::move(bitmap)};
     return finish(source);
@@ -223,30 +280,27 @@ BitmapPtr downscaled(const BitmapPtr &bitmap, int maxPixelSize)
 {
     if (!bitmap)
         return nullptr;
-    const int w = bitmap->width();
-    const int h = bitmap->height();
-    const int m = std::max(w, h);
-    if (maxPixelSize >= m)
-        return bitmap;
-    const int limit = std::max(0, maxPixelSize);
-    // Integer arithmetic so that the longer side gets exactly `limit`.
-    const int nw = std::max<int>(1, int(qint64(w) * limit / m));
-    const int nh = std::max<int>(1, int(qint64(h) * limit / m));
-    auto result = Bitmap::create(nw, nh);
-    if (!result)
+    return resized(bitmap, reducedSize({double(bitmap->width()), double(bitmap->height())}, maxPixelSize));
+}
+
+BitmapPtr makePreview(const ItemSource &source)
+{
+    if (source.preview)
+        return source.preview;
+    if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content))
+        return page->document ? page->document->render(page->pageIndex, source.naturalSize, source.previewSize)
+                              : nullptr;
+    const auto &image = std::get<ItemSource::Image>(source.content);
+    if (image.embedded)
+        return resized(image.embedded, source.previewSize);
+    if (!image.path)
         return nullptr;
-    cairo_t *cr = cairo_create(result->surface());
-    cairo_scale(cr, double(nw) / w, double(nh) / h);
-    cairo_set_source_surface(cr, bitmap->surface(), 0, 0);
-    cairo_pattern_t *pattern = cairo_get_source(cr);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD); // no transparent fringe at the edges
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
-    cairo_surface_flush(result->surface());
-    return ok ? BitmapPtr(result) : nullptr;
+    // A small picture's thumbnail is its preview.
+    if (source.thumbnail && source.thumbnail->width() == int(source.previewSize.width)
+        && source.thumbnail->height() == int(source.previewSize.height))
+        return source.thumbnail;
+    const int limit = int(std::max(source.previewSize.width, source.previewSize.height));
+    return resized(orientedImage(*image.path, limit), source.previewSize);
 }
 
 std::optional<JpegInfo> jpegInfo(const QString &path)

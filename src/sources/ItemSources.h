@@ -60,6 +60,10 @@ BitmapPtr orientedImage(const QString &path, int maxPixelSize);
 // small enough already.
 BitmapPtr downscaled(const BitmapPtr &bitmap, int maxPixelSize);
 
+// The source's preview, made anew: `previewSize` pixels, upright. Null when
+// it cannot be made. Views get it through PreviewCache.
+BitmapPtr makePreview(const ItemSource &source);
+
 // For passing JPEG data through to PDF output unchanged.
 struct JpegInfo {
     int width = 0;       // pixels as stored, before orientation

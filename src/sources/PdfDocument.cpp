@@ -96,13 +96,25 @@ int PdfDocument::rotation(int pageIndex) const
     return crop != shown && crop == shown.transposed() ? 90 : 0;
 }
 
-BitmapPtr PdfDocument::renderPreview(int pageIndex, Size naturalSize, int maxPixelSize) const
+Size PdfDocument::previewSize(Size naturalSize, int maxPixelSize)
 {
     if (!(naturalSize.width > 0) || !(naturalSize.height > 0))
-        return nullptr;
+        return {};
     const double scale = std::min(std::max(1, maxPixelSize) / std::max(naturalSize.width, naturalSize.height), 4.0);
-    const int width = wholePixels(naturalSize.width * scale);
-    const int height = wholePixels(naturalSize.height * scale);
+    return {double(wholePixels(naturalSize.width * scale)), double(wholePixels(naturalSize.height * scale))};
+}
+
+BitmapPtr PdfDocument::renderPreview(int pageIndex, Size naturalSize, int maxPixelSize) const
+{
+    return render(pageIndex, naturalSize, previewSize(naturalSize, maxPixelSize));
+}
+
+BitmapPtr PdfDocument::render(int pageIndex, Size naturalSize, Size pixels) const
+{
+    if (!(naturalSize.width > 0) || !(naturalSize.height > 0) || !(pixels.width >= 1) || !(pixels.height >= 1))
+        return nullptr;
+    const int width = int(pixels.width);
+    const int height = int(pixels.height);
     auto bitmap = Bitmap::create(width, height);
     if (!bitmap)
         return nullptr;

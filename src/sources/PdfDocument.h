@@ -40,6 +40,10 @@ public:
     // The page upright in a new transparent bitmap of at most `maxPixelSize`
     // pixels on the longer side and at most 4 pixels per point; null on failure.
     BitmapPtr renderPreview(int pageIndex, Size naturalSize, int maxPixelSize) const;
+    // The size renderPreview gives, in whole pixels.
+    static Size previewSize(Size naturalSize, int maxPixelSize);
+    // The page stretched over a new bitmap of exactly `pixels`; null on failure.
+    BitmapPtr render(int pageIndex, Size naturalSize, Size pixels) const;
 
     // Draws the page into `cr` in points with the crop box at the origin and
     // its rotation applied, clipped to the crop box, nothing painted behind it.
