@@ -19,3 +19,15 @@ endif()
 
 # Headers are included by subsystem folder: "document/PlacedItem.h".
 target_include_directories(cartolo_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# libFuzzer instrumentation for every Cartolo library (clang only); the fuzz
+# targets in tests/fuzz add -fsanitize=fuzzer when they link.
+option(CARTOLO_FUZZING "Instrument for libFuzzer and build only the fuzz tests (clang)" OFF)
+if(CARTOLO_FUZZING)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CARTOLO_FUZZING needs clang: -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
+  endif()
+  set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(cartolo_options INTERFACE ${_fuzz})
+  target_link_options(cartolo_options INTERFACE -fsanitize=address,undefined)
+endif()

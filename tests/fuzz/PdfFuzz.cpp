@@ -1,0 +1,46 @@
+// PDF files as the loader reads them (pages, crop boxes, rotation, a preview
+// per page), then the first pages written into an export PDF.
+
+#include "FuzzSupport.h"
+#include "printing/PdfExport.h"
+#include "sources/ItemSources.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QString>
+
+using namespace cartolo;
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = QString::fromStdString(fuzz::writeInput("input.pdf", data, size));
+    // Small previews keep each run short; the drawing code is the same.
+    ItemSources::LoadOptions options;
+    options.imagePreviewPixels = 256;
+    options.pdfPreviewPixels = 256;
+    const auto sources = ItemSources::load(path, options);
+    if (sources.empty())
+        return 0;
+
+    OutputJob job;
+    job.sheetSize = Size{595.28, 841.89};
+    job.cropMarks = true;
+    job.title = QStringLiteral("fuzz");
+    for (size_t i = 0; i < sources.size() && i < 3; ++i) {
+        Sheet sheet = Sheet::make();
+        // One item at its natural size turned a quarter, one scaled down.
+        sheet.items.push_back(PlacedItem::make(sources[i], Point{300, 420}, sources[i]->naturalSize.width, 1));
+        sheet.items.push_back(PlacedItem::make(sources[i], Point{100, 100}, 72));
+        job.pages.push_back(sheet);
+    }
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    writePDF(job, out);
+    return 0;
+}
