@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/Geometry.h"
+#include "document/PlacedItem.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace cartolo {
+
+// One thumbnail of the sheet strip with the sheet's number under it. The
+// thumbnail is rendered again only when the sheet's items or the sheet size
+// change; the number and the current-sheet look are repainted without it.
+class SheetTile : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Value {
+        int number = 0; // the sheet's position, from 1
+        Sheet sheet;
+        Size sheetSize;
+        bool isCurrent = false;
+
+        bool operator==(const Value &) const = default;
+    };
+
+    // The thumbnail's longer side in pixels; it is shown at half that in points.
+    static constexpr int kThumbnailPixels = 144;
+    static constexpr int kFrameHeight = 72;
+
+    explicit SheetTile(QWidget *parent = nullptr);
+
+    // Returns true when the thumbnail was rendered again.
+    bool setValue(const Value &value);
+    const Value &value() const { return m_value; }
+    // Null when the sheet could not be rendered.
+    const QImage &thumbnail() const { return m_thumbnail; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the thumbnail is drawn; empty when there is none.
+    QRectF thumbnailRect() const;
+
+Q_SIGNALS:
+    void activated();                      // a click, Return, Enter or Space
+    void stepRequested(int delta);         // the arrow keys: -1 or +1
+    void menuRequested(QPoint globalPos);  // right click, the menu key, Shift+F10
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QFont numberFont() const;
+
+    Value m_value;
+    bool m_hasValue = false;
+    QImage m_thumbnail;
+};
+
+} // namespace cartolo
