@@ -1,0 +1,60 @@
+#include "InspectorTexts.h"
+
+#include "document/Units.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace cartolo::InspectorTexts {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("cartolo::InspectorView", text); }
+
+} // namespace
+
+PaperStatus paperStatus(const PrintSetup &setup, const SheetSettings &settings)
+{
+    if (!setup.printerName)
+        return {PaperStatus::warning, tr("No printer set up: margins estimated at 3 mm.")};
+    if (settings.borderless && !setup.usesBorderlessPaper)
+        return {PaperStatus::warning,
+                tr("The printer has no borderless %1: it will print with its margins.").arg(settings.paper.shortName())};
+    if (setup.paperName)
+        return {PaperStatus::driverPaper, tr("Driver paper: %1").arg(*setup.paperName)};
+    return {};
+}
+
+QString printableDescription(const Rect &printable, Size sheetSize)
+{
+    const double margins[] = {printable.minX() / kPointsPerMM, printable.minY() / kPointsPerMM,
+                              (sheetSize.width - printable.maxX()) / kPointsPerMM,
+                              (sheetSize.height - printable.maxY()) / kPointsPerMM};
+    const auto [lo, hi] = std::minmax_element(std::begin(margins), std::end(margins));
+    const QString area = tr("%1 × %2 mm")
+                             .arg(Units::format(printable.width / kPointsPerMM),
+                                  Units::format(printable.height / kPointsPerMM));
+    if (*hi < 0.05)
+        return tr("Printable area %1 (to the edge)").arg(area);
+    if (*hi - *lo < 0.05)
+        return tr("Printable area %1, margins %2 mm").arg(area, Units::format(*lo));
+    return tr("Printable area %1, margins %2–%3 mm").arg(area, Units::format(*lo), Units::format(*hi));
+}
+
+std::optional<double> effectiveResolution(const PlacedItem &item)
+{
+    if (!item.source || !item.source->pixelSize || !(item.width > 0))
+        return std::nullopt;
+    return item.source->pixelSize->width / (item.width / 72);
+}
+
+bool isPartlyOutside(const PlacedItem &item, const Rect &printable)
+{
+    constexpr double tolerance = 0.5;
+    const Rect frame = item.frame();
+    return frame.minX() < printable.minX() - tolerance || frame.minY() < printable.minY() - tolerance
+        || frame.maxX() > printable.maxX() + tolerance || frame.maxY() > printable.maxY() + tolerance;
+}
+
+} // namespace cartolo::InspectorTexts

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace cartolo {
+
+// A number with its unit ("mm", "%"), bound to a model value through a getter
+// and a setter. It shows the value in the user's locale with 0 to 1 fraction
+// digits and parses what the user typed on Return or when focus leaves; text
+// that does not parse, or that the setter ignores, gives way to the model's
+// value again. The row's title belongs to the form that holds the field.
+class NumberField : public QWidget {
+    Q_OBJECT
+
+public:
+    using Getter = std::function<double()>;
+    using Setter = std::function<void(double)>;
+
+    NumberField(const QString &title, const QString &unit, Getter get, Setter set, QWidget *parent = nullptr);
+    ~NumberField() override;
+
+    const QString &title() const { return m_title; }
+    QLineEdit *lineEdit() const { return m_edit; }
+    QLabel *unitLabel() const { return m_unit; }
+
+    // Shows the model's value, unless the user is typing into the field.
+    void reload();
+    // Parses the text and hands a parsed value to the setter.
+    void commit();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_title;
+    Getter m_get;
+    Setter m_set;
+    QLineEdit *m_edit;
+    QLabel *m_unit;
+};
+
+} // namespace cartolo

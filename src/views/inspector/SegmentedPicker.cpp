@@ -1,0 +1,40 @@
+#include "SegmentedPicker.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace cartolo {
+
+SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringList &choices, QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this))
+{
+    setAccessibleName(accessibleName);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int i = 0; i < choices.size(); ++i) {
+        auto *button = new QPushButton(choices[i], this);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        button->setAccessibleName(choices[i]);
+        button->setAccessibleDescription(accessibleName);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedPicker::picked);
+}
+
+int SegmentedPicker::current() const { return m_group->checkedId(); }
+
+void SegmentedPicker::setCurrent(int index)
+{
+    if (QAbstractButton *b = m_group->button(index))
+        b->setChecked(true);
+}
+
+QAbstractButton *SegmentedPicker::button(int index) const { return m_group->button(index); }
+
+} // namespace cartolo
