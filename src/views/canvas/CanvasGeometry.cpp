@@ -1,0 +1,153 @@
+#include "CanvasGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cartolo::canvas {
+
+namespace {
+
+constexpr double kMargin = 40;       // view points around the fitted sheet
+constexpr double kMinScale = 0.05;
+constexpr double kHandleReach = 7.5; // half of the 15-point hit square
+constexpr double kMarkGap = 1.5 * kPointsPerMM;
+constexpr double kMarkEnd = 5.5 * kPointsPerMM;
+constexpr double kHatchStep = 5;
+
+} // namespace
+
+ViewTransform ViewTransform::fit(QSizeF view, Size sheet)
+{
+    const double w = view.width();
+    const double h = view.height();
+    const double s = std::max(std::min((w - 2 * kMargin) / sheet.width, (h - 2 * kMargin) / sheet.height), kMinScale);
+    // std::round takes halves away from zero.
+    return {s, QPointF(std::round((w - sheet.width * s) / 2), std::round((h - sheet.height * s) / 2))};
+}
+
+std::optional<Corner> handleAt(QPointF v, const QRectF &frame)
+{
+    const QPointF corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(v.x() - corners[i].x()) <= kHandleReach && std::abs(v.y() - corners[i].y()) <= kHandleReach)
+            return Corner(i);
+    }
+    return std::nullopt;
+}
+
+Point cornerOf(const Rect &f, Corner c)
+{
+    switch (c) {
+    case Corner::topLeft: return {f.minX(), f.minY()};
+    case Corner::topRight: return {f.maxX(), f.minY()};
+    case Corner::bottomLeft: return {f.minX(), f.maxY()};
+    case Corner::bottomRight: break;
+    }
+    return {f.maxX(), f.maxY()};
+}
+
+Point oppositeCorner(const Rect &f, Corner c)
+{
+    switch (c) {
+    case Corner::topLeft: return cornerOf(f, Corner::bottomRight);
+    case Corner::topRight: return cornerOf(f, Corner::bottomLeft);
+    case Corner::bottomLeft: return cornerOf(f, Corner::topRight);
+    case Corner::bottomRight: break;
+    }
+    return cornerOf(f, Corner::topLeft);
+}
+
+SnapTargets snapTargets(Size sheet, const Rect &p, double gapMM, const std::vector<PlacedItem> &items,
+                        const QSet<QUuid> &excluded)
+{
+    SnapTargets t;
+    t.x = {0, sheet.width / 2, sheet.width, p.minX(), p.maxX()};
+    t.y = {0, sheet.height / 2, sheet.height, p.minY(), p.maxY()};
+    const double g = std::max(gapMM, 0.0) * kPointsPerMM;
+    t.x.reserve(t.x.size() + items.size() * 5);
+    t.y.reserve(t.y.size() + items.size() * 5);
+    for (const PlacedItem &item : items) {
+        if (excluded.contains(item.id))
+            continue;
+        const Rect f = item.frame();
+        t.x.insert(t.x.end(), {f.minX(), f.midX(), f.maxX()});
+        t.y.insert(t.y.end(), {f.minY(), f.midY(), f.maxY()});
+        if (g > 0) {
+            t.x.insert(t.x.end(), {f.minX() - g, f.maxX() + g});
+            t.y.insert(t.y.end(), {f.minY() - g, f.maxY() + g});
+        }
+    }
+    return t;
+}
+
+std::optional<SnapHit> snap(std::span<const double> values, std::span<const double> targets, double reach)
+{
+    std::optional<SnapHit> best;
+    for (const double v : values) {
+        for (const double u : targets) {
+            const double d = u - v;
+            if (std::abs(d) <= reach && (!best || std::abs(d) < std::abs(best->offset)))
+                best = SnapHit{d, u};
+        }
+    }
+    return best;
+}
+
+Rect unitedFrames(const std::vector<PlacedItem> &items)
+{
+    if (items.empty())
+        return {};
+    Rect u = items.front().frame();
+    for (const PlacedItem &item : items) {
+        const Rect f = item.frame();
+        const double left = std::min(u.minX(), f.minX());
+        const double top = std::min(u.minY(), f.minY());
+        u = {left, top, std::max(u.maxX(), f.maxX()) - left, std::max(u.maxY(), f.maxY()) - top};
+    }
+    return u;
+}
+
+bool showsMargins(Size sheet, const Rect &p)
+{
+    constexpr double inset = 0.1;
+    return p.width > 0 && p.minX() >= inset && p.minY() >= inset && p.maxX() <= sheet.width - inset
+        && p.maxY() <= sheet.height - inset;
+}
+
+QPainterPath cropMarksPath(const std::vector<PlacedItem> &items, double s)
+{
+    QPainterPath path;
+    const auto segment = [&path, s](double x0, double y0, double x1, double y1) {
+        path.moveTo(x0 * s, y0 * s);
+        path.lineTo(x1 * s, y1 * s);
+    };
+    const double g = kMarkGap;
+    const double e = kMarkEnd;
+    for (const PlacedItem &item : items) {
+        const Rect f = item.frame();
+        const double l = f.minX(), r = f.maxX(), t = f.minY(), b = f.maxY();
+        segment(l - g, t, l - e, t);
+        segment(l, t - g, l, t - e);
+        segment(l - g, b, l - e, b);
+        segment(l, b + g, l, b + e);
+        segment(r + g, t, r + e, t);
+        segment(r, t - g, r, t - e);
+        segment(r + g, b, r + e, b);
+        segment(r, b + g, r, b + e);
+    }
+    return path;
+}
+
+QPainterPath hatchPath(QSizeF size)
+{
+    QPainterPath path;
+    const double w = size.width();
+    const double h = size.height();
+    for (double x = -h; x < w; x += kHatchStep) {
+        path.moveTo(x, h);
+        path.lineTo(x + h, 0);
+    }
+    return path;
+}
+
+} // namespace cartolo::canvas

@@ -1,0 +1,216 @@
+#include "CanvasItems.h"
+
+#include "CanvasAnimator.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace cartolo::canvas {
+
+namespace {
+
+constexpr double kShadowRadius = 6;
+constexpr double kShadowSigma = kShadowRadius / 2;
+constexpr double kShadowReach = 3 * kShadowSigma; // beyond it the shadow is invisible
+constexpr double kShadowOffset = 2;               // downward
+constexpr double kShadowOpacity = 0.3;
+constexpr double kHandleSize = 9;
+constexpr double kHandleBorder = 1.5;
+
+// The picture an item shows: the source's preview, else its thumbnail stretched.
+QImage sourceImage(const ItemSource &source)
+{
+    if (source.preview)
+        return Bitmap::toImage(source.preview);
+    if (source.thumbnail)
+        return Bitmap::toImage(source.thumbnail);
+    return {};
+}
+
+// Share of a Gaussian-blurred unit step [0, length] at u.
+double blurredSpan(double u, double length)
+{
+    const double k = 1 / (kShadowSigma * std::sqrt(2.0));
+    return 0.5 * (std::erf(u * k) - std::erf((u - length) * k));
+}
+
+} // namespace
+
+// ---- Paper ----
+
+PaperItem::PaperItem() { setData(kRoleKey, QStringLiteral("paper")); }
+
+void PaperItem::setSize(QSizeF size)
+{
+    if (size == m_size)
+        return;
+    prepareGeometryChange();
+    m_size = size;
+}
+
+QRectF PaperItem::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), m_size)
+        .adjusted(-kShadowReach, -kShadowReach + kShadowOffset, kShadowReach, kShadowReach + kShadowOffset);
+}
+
+void PaperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const QRectF paper(QPointF(0, 0), m_size);
+    const QRectF shadowRect = paper.adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QSize pixels(int(std::ceil(shadowRect.width() * ratio)), int(std::ceil(shadowRect.height() * ratio)));
+    if (m_shadow.size() != pixels || m_shadow.devicePixelRatio() != ratio) {
+        // A blurred rectangle is the product of two blurred steps, one per axis.
+        m_shadow = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_shadow.setDevicePixelRatio(ratio);
+        std::vector<double> column(size_t(pixels.width()));
+        for (int x = 0; x < pixels.width(); ++x)
+            column[size_t(x)] = blurredSpan((x + 0.5) / ratio - kShadowReach, m_size.width());
+        for (int y = 0; y < pixels.height(); ++y) {
+            const double row = blurredSpan((y + 0.5) / ratio - kShadowReach, m_size.height()) * kShadowOpacity;
+            auto *line = reinterpret_cast<QRgb *>(m_shadow.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                line[x] = qRgba(0, 0, 0, int(std::lround(row * column[size_t(x)] * 255)));
+        }
+    }
+    painter->drawImage(shadowRect.translated(0, kShadowOffset), m_shadow);
+    painter->fillRect(paper, Qt::white);
+}
+
+// ---- Item image ----
+
+ItemImage::ItemImage(ItemSourcePtr source, const bool *live) : m_source(std::move(source)), m_live(live)
+{
+    setData(kRoleKey, QStringLiteral("image"));
+}
+
+void ItemImage::setSize(QSizeF size)
+{
+    if (size == m_size)
+        return;
+    prepareGeometryChange();
+    m_size = size;
+}
+
+bool ItemImage::needsRescale() const
+{
+    const QSize wanted = (m_size * m_paintedRatio).toSize();
+    return !m_scaled.isNull() && m_scaled.size() != wanted;
+}
+
+void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    m_paintedRatio = painter->device()->devicePixelRatioF();
+    const QSize wanted = (m_size * m_paintedRatio).toSize();
+    if (wanted.isEmpty())
+        return;
+    if (m_scaled.isNull() || (!*m_live && m_scaled.size() != wanted)) {
+        // One good reduction per size keeps painting cheap and free of aliasing.
+        const QImage image = m_source ? sourceImage(*m_source) : QImage();
+        if (image.isNull())
+            return;
+        m_scaled = QPixmap::fromImage(image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(rect(), m_scaled, QRectF(m_scaled.rect()));
+}
+
+// ---- Item chrome ----
+
+ItemChrome::ItemChrome()
+{
+    setData(kRoleKey, QStringLiteral("chrome"));
+    setBrush(Qt::NoBrush);
+    for (auto &handle : m_handles) {
+        handle = new QGraphicsRectItem(this);
+        handle->setData(kRoleKey, QStringLiteral("handle"));
+        // The border lies inside the 9-point square, as the square's white fill does.
+        const double inset = kHandleBorder / 2;
+        handle->setRect(QRectF(-kHandleSize / 2 + inset, -kHandleSize / 2 + inset, kHandleSize - 2 * inset,
+                               kHandleSize - 2 * inset));
+        handle->setBrush(Qt::white);
+        handle->setVisible(false);
+    }
+}
+
+void ItemChrome::setSize(QSizeF size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    layOut();
+}
+
+void ItemChrome::setBorder(double width, const QColor &color)
+{
+    QPen pen(color, width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (pen != this->pen())
+        setPen(pen);
+    if (width != m_borderWidth) {
+        m_borderWidth = width;
+        layOut();
+    }
+}
+
+void ItemChrome::setHandles(bool visible, const QColor &color)
+{
+    QPen pen(color, kHandleBorder);
+    pen.setJoinStyle(Qt::MiterJoin);
+    for (QGraphicsRectItem *handle : m_handles) {
+        if (handle->pen() != pen)
+            handle->setPen(pen);
+        handle->setVisible(visible);
+    }
+}
+
+void ItemChrome::layOut()
+{
+    const double w = m_size.width();
+    const double h = m_size.height();
+    const double inset = m_borderWidth / 2; // the border lies inside the item's rectangle
+    setRect(QRectF(-w / 2 + inset, -h / 2 + inset, std::max(w - m_borderWidth, 0.0), std::max(h - m_borderWidth, 0.0)));
+    const QPointF corners[] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}};
+    for (size_t i = 0; i < m_handles.size(); ++i)
+        m_handles[i]->setPos(corners[i]);
+}
+
+// ---- Masked path ----
+
+void MaskedPathItem::setMask(const QPainterPath &mask)
+{
+    if (mask == m_mask)
+        return;
+    m_mask = mask;
+    update();
+}
+
+void MaskedPathItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    painter->setClipPath(m_mask, Qt::IntersectClip);
+    QGraphicsPathItem::paint(painter, option, widget);
+}
+
+// ---- HUD ----
+
+HudItem::HudItem() : m_text(new QGraphicsSimpleTextItem(this))
+{
+    setData(kRoleKey, QStringLiteral("hud"));
+    m_text->setData(kRoleKey, QStringLiteral("hudText"));
+    m_text->setBrush(Qt::white);
+    setPen(Qt::NoPen);
+    setBrush(QColor::fromRgbF(0, 0, 0, 0.75));
+}
+
+void HudItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush());
+    painter->drawRoundedRect(rect(), 5, 5);
+}
+
+} // namespace cartolo::canvas

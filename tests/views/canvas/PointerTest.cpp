@@ -1,0 +1,164 @@
+// Selecting, moving, resizing and the rubber band, with real mouse events.
+// Item A: 100 x 80 at (200, 300), frame 150..250 x 260..340.
+// Item B: 100 x 100 at (400, 600), frame 350..450 x 550..650.
+#include "CanvasFixture.h"
+
+#include "document/Units.h"
+
+using namespace cartolo;
+using namespace cartolo::test;
+
+class PointerTest : public CanvasTest {
+protected:
+    QUuid a, b;
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        const std::vector<QUuid> ids = put({item({100, 80}, {200, 300}), item({100, 100}, {400, 600})});
+        a = ids[0];
+        b = ids[1];
+        settle();
+    }
+
+    double scale() const { return view->viewTransform().scale; }
+    QString hudText() const { return static_cast<QGraphicsSimpleTextItem *>(layer("hudText"))->text(); }
+    static QString mm(double points) { return Units::format(points / kPointsPerMM); }
+};
+
+TEST_F(PointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
+{
+    model->setGapMM(10);
+    const double g = 10 * kPointsPerMM;
+    press(at(200, 300));
+    EXPECT_EQ(model->selection(), QSet<QUuid>{a});
+    // The left edge 3 view points right of the printable area, the bottom edge
+    // 2 view points above one spacing above B: both within the 7-point reach.
+    const double dx = 18 + 3 / scale() - 150;
+    const double dy = (550 - g) - 2 / scale() - 340;
+    drag(at(200 + dx / 2, 300 + dy / 2));
+    drag(at(200 + dx, 300 + dy));
+
+    EXPECT_EQ(itemById(a).center, (Point{200, 300}));
+    EXPECT_EQ(stack.count(), 0);
+    const Rect snapped{18, 550 - g - 80, 100, 80};
+    expectNear(shownFrame(a), view->toView(snapped));
+    const QPainterPath guides = pathLayer("guides")->path();
+    ASSERT_EQ(guides.elementCount(), 4);
+    EXPECT_EQ(guides.elementAt(0).x, std::round(at(18, 0).x()) + 0.5);
+    EXPECT_EQ(guides.elementAt(2).y, std::round(at(0, 550 - g).y()) + 0.5);
+    EXPECT_TRUE(layer("hud")->isVisible());
+    EXPECT_EQ(hudText(), "X " + mm(18) + "  Y " + mm(snapped.y) + " mm");
+
+    release(at(200 + dx, 300 + dy));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), "Move");
+    EXPECT_NEAR(itemById(a).center.x, 68, 1e-9);
+    EXPECT_NEAR(itemById(a).center.y, 550 - g - 40, 1e-9);
+    EXPECT_TRUE(pathLayer("guides")->path().isEmpty());
+    EXPECT_FALSE(layer("hud")->isVisible());
+    expectNear(shownFrame(a), view->toView(itemById(a).frame()));
+    stack.undo();
+    EXPECT_EQ(itemById(a).center, (Point{200, 300}));
+}
+
+TEST_F(PointerTest, GroupMoveWithCtrlDoesNotSnapAndShiftClickDeselects)
+{
+    select({a, b});
+    press(at(400, 600)); // a member of the selection: the selection stays
+    EXPECT_EQ(model->selection(), (QSet<QUuid>{a, b}));
+    // 130 - 150 + 19 = -1: the left edge would snap to the sheet's edge without Ctrl.
+    drag(at(400 - 149, 600 + 10), Qt::ControlModifier);
+    EXPECT_TRUE(pathLayer("guides")->path().isEmpty());
+    release(at(400 - 149, 600 + 10), Qt::ControlModifier);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_NEAR(itemById(a).center.x, 51, 1e-9);
+    EXPECT_NEAR(itemById(b).center.y, 610, 1e-9);
+    stack.undo();
+    EXPECT_EQ(itemById(a).center, (Point{200, 300}));
+    EXPECT_EQ(itemById(b).center, (Point{400, 600}));
+
+    // A press and release without movement records nothing.
+    press(at(200, 300));
+    release(at(200, 300));
+    EXPECT_EQ(model->selection(), (QSet<QUuid>{a, b}));
+    // Shift on a selected item deselects it and starts no drag.
+    press(at(200, 300), Qt::ShiftModifier);
+    EXPECT_EQ(model->selection(), QSet<QUuid>{b});
+    drag(at(260, 300), Qt::ShiftModifier);
+    release(at(260, 300), Qt::ShiftModifier);
+    EXPECT_EQ(itemById(a).center, (Point{200, 300}));
+    EXPECT_EQ(stack.index(), 0);
+}
+
+TEST_F(PointerTest, CornerResizeKeepsTheAnchorSnapsAndStopsAtFiveMillimetres)
+{
+    select({a});
+    settle();
+    press(at(250, 340) + QPointF(3, 3)); // the bottom-right handle, grabbed off its centre
+    // The corner projects to about (348.2, 418.5): 1.8 from B's left edge, 2.4 from the sheet's middle: x wins.
+    drag(at(347, 420));
+    expectNear(shownFrame(a), view->toView(Rect{150, 260, 200, 160}));
+    const QPainterPath guides = pathLayer("guides")->path();
+    ASSERT_EQ(guides.elementCount(), 2);
+    EXPECT_EQ(guides.elementAt(0).x, std::round(at(350, 0).x()) + 0.5);
+    EXPECT_EQ(hudText(), mm(200) + " \u00D7 " + mm(160) + " mm  \u00B7  200%");
+    EXPECT_EQ(itemById(a).width, 100);
+    release(at(347, 420));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), "Resize");
+    EXPECT_NEAR(itemById(a).width, 200, 1e-9);
+    EXPECT_NEAR(itemById(a).center.x, 250, 1e-9);
+    EXPECT_NEAR(itemById(a).center.y, 340, 1e-9);
+
+    // Dragged onto the anchor, the shorter side stays at 5 mm.
+    press(at(350, 420));
+    drag(at(150, 260), Qt::ControlModifier);
+    const double side = 5 * kPointsPerMM;
+    expectNear(shownFrame(a), view->toView(Rect{150, 260, side * 200 / 160, side}));
+    release(at(150, 260), Qt::ControlModifier);
+    EXPECT_EQ(stack.count(), 2);
+}
+
+TEST_F(PointerTest, MarqueeSelectsWhatItTouchesAndShiftAdds)
+{
+    select({b});
+    press(at(100, 100)); // empty space clears the selection at once
+    EXPECT_TRUE(model->selection().isEmpty());
+    drag(at(160, 280)); // covers a corner of A
+    EXPECT_EQ(model->selection(), QSet<QUuid>{a});
+    EXPECT_TRUE(layer("marquee")->isVisible());
+    expectNear(pathLayer("marquee")->path().boundingRect(),
+               view->toView(Rect{100, 100, 60, 180}).adjusted(0.5, 0.5, -0.5, -0.5));
+    release(at(160, 280));
+    EXPECT_FALSE(layer("marquee")->isVisible());
+    EXPECT_EQ(stack.count(), 0);
+
+    press(at(300, 500), Qt::ShiftModifier);
+    EXPECT_EQ(model->selection(), QSet<QUuid>{a});
+    drag(at(360, 560), Qt::ShiftModifier);
+    EXPECT_EQ(model->selection(), (QSet<QUuid>{a, b}));
+    drag(at(320, 520), Qt::ShiftModifier); // shrinking the band gives B back, never A
+    EXPECT_EQ(model->selection(), QSet<QUuid>{a});
+    release(at(320, 520), Qt::ShiftModifier);
+}
+
+TEST_F(PointerTest, CursorShowsWhatAPressWouldDo)
+{
+    select({a});
+    settle();
+    struct Case {
+        QPointF at;
+        Qt::CursorShape shape;
+    };
+    for (const Case c : {Case{at(150, 260) - QPointF(7, 7), Qt::SizeFDiagCursor},
+                         Case{at(250, 260), Qt::SizeBDiagCursor}, Case{at(400, 600), Qt::OpenHandCursor},
+                         Case{at(50, 50), Qt::ArrowCursor}}) {
+        mouse(QEvent::MouseMove, c.at, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(view->viewport()->cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+    }
+    press(at(200, 300));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::ClosedHandCursor);
+    release(at(200, 300));
+    EXPECT_EQ(view->viewport()->cursor().shape(), Qt::OpenHandCursor);
+}
