@@ -1,6 +1,7 @@
 #include "CanvasItems.h"
 
 #include "CanvasAnimator.h"
+#include "sources/PreviewCache.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -20,14 +21,13 @@ constexpr double kShadowOpacity = 0.3;
 constexpr double kHandleSize = 9;
 constexpr double kHandleBorder = 1.5;
 
-// The picture an item shows: the source's preview, else its thumbnail stretched.
-QImage sourceImage(const ItemSource &source)
+// The picture an item shows: its preview once made, its thumbnail stretched
+// until then (the cache announces the preview with previewReady).
+QImage sourceImage(const ItemSourcePtr &source)
 {
-    if (source.preview)
-        return Bitmap::toImage(source.preview);
-    if (source.thumbnail)
-        return Bitmap::toImage(source.thumbnail);
-    return {};
+    if (const BitmapPtr preview = PreviewCache::shared().preview(source))
+        return Bitmap::toImage(preview);
+    return source->thumbnail ? Bitmap::toImage(source->thumbnail) : QImage();
 }
 
 // Share of a Gaussian-blurred unit step [0, length] at u.
@@ -96,6 +96,12 @@ void ItemImage::setSize(QSizeF size)
     m_size = size;
 }
 
+void ItemImage::previewArrived()
+{
+    m_stale = true;
+    update();
+}
+
 bool ItemImage::needsRescale() const
 {
     const QSize wanted = (m_size * m_paintedRatio).toSize();
@@ -108,12 +114,14 @@ void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     const QSize wanted = (m_size * m_paintedRatio).toSize();
     if (wanted.isEmpty())
         return;
-    if (m_scaled.isNull() || (!*m_live && m_scaled.size() != wanted)) {
+    if (m_scaled.isNull() || m_stale || (!*m_live && m_scaled.size() != wanted)) {
         // One good reduction per size keeps painting cheap and free of aliasing.
-        const QImage image = m_source ? sourceImage(*m_source) : QImage();
-        if (image.isNull())
+        m_stale = false;
+        const QImage image = m_source ? sourceImage(m_source) : QImage();
+        if (!image.isNull())
+            m_scaled = QPixmap::fromImage(image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (m_scaled.isNull())
             return;
-        m_scaled = QPixmap::fromImage(image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect(), m_scaled, QRectF(m_scaled.rect()));

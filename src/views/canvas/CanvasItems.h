@@ -41,6 +41,9 @@ public:
     void setSize(QSizeF size);
     QRectF rect() const { return {QPointF(-m_size.width() / 2, -m_size.height() / 2), m_size}; }
     bool needsRescale() const;
+    const ItemSource *source() const { return m_source.get(); }
+    // The source's preview is ready: the thumbnail shown meanwhile gives way to it.
+    void previewArrived();
     QRectF boundingRect() const override { return rect(); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
@@ -49,7 +52,8 @@ private:
     const bool *m_live;
     QSizeF m_size;
     QPixmap m_scaled;
-    mutable qreal m_paintedRatio = 1;
+    bool m_stale = false; // a better picture than m_scaled's is ready
+    qreal m_paintedRatio = 1;
 };
 
 // An item's outline, drawn inside its rectangle, with four corner handles.

@@ -4,6 +4,7 @@
 #include "CanvasItems.h"
 #include "document/Units.h"
 #include "model/LayoutModel.h"
+#include "sources/PreviewCache.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -79,6 +80,12 @@ SheetCanvasView::SheetCanvasView(LayoutModel &model, QWidget *parent)
                         &LayoutModel::selectionChanged, &LayoutModel::settingsChanged, &LayoutModel::setupChanged,
                         &LayoutModel::cropMarksChanged})
         connect(&m_model, signal, this, &SheetCanvasView::scheduleSync);
+    connect(&PreviewCache::shared(), &PreviewCache::previewReady, this, [this](const ItemSource *source) {
+        for (const ItemLayers &layers : std::as_const(m_itemLayers)) {
+            if (layers.image->source() == source)
+                layers.image->previewArrived();
+        }
+    });
     sync(false);
 }
 

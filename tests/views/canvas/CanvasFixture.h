@@ -89,6 +89,22 @@ protected:
     QRectF shownFrame(const QUuid &id) const { return part(QStringLiteral("image"), id)->sceneBoundingRect(); }
 };
 
+// Item A: 100 x 80 at (200, 300), frame 150..250 x 260..340.
+// Item B: 100 x 100 at (400, 600), frame 350..450 x 550..650.
+class TwoItemsTest : public CanvasTest {
+protected:
+    QUuid a, b;
+
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        const std::vector<QUuid> ids = put({item({100, 80}, {200, 300}), item({100, 100}, {400, 600})});
+        a = ids[0];
+        b = ids[1];
+        settle();
+    }
+};
+
 inline void expectNear(const QRectF &actual, const QRectF &expected, double tolerance = 0.01)
 {
     EXPECT_NEAR(actual.left(), expected.left(), tolerance);

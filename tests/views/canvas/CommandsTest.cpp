@@ -42,20 +42,8 @@ QAction *actionNamed(const QMenu *menu, const QString &title)
 
 } // namespace
 
-class CommandsTest : public CanvasTest {
+class CanvasCommandsTest : public TwoItemsTest {
 protected:
-    QUuid a, b;
-
-    void SetUp() override
-    {
-        CanvasTest::SetUp();
-        const std::vector<QUuid> ids = put({item({100, 80}, {200, 300}), item({100, 100}, {400, 600})});
-        a = ids[0];
-        b = ids[1];
-        settle();
-        view->setFocus();
-    }
-
     // Sends a key press the way the window system does, shortcut override first; answers whether it was taken.
     bool key(int k, Qt::KeyboardModifiers modifiers = {})
     {
@@ -78,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(CommandsTest, KeyTable)
+TEST_F(CanvasCommandsTest, KeyTable)
 {
     const double mm = kPointsPerMM;
     struct Nudge {
@@ -126,7 +114,7 @@ TEST_F(CommandsTest, KeyTable)
     EXPECT_FALSE(key(Qt::Key_Q));
 }
 
-TEST_F(CommandsTest, ContextMenuOverSpaceAndOverAnItem)
+TEST_F(CanvasCommandsTest, ContextMenuOverSpaceAndOverAnItem)
 {
     select({a});
     std::unique_ptr<QMenu> space(view->contextMenuAt(at(500, 100)));
@@ -169,7 +157,7 @@ TEST_F(CommandsTest, ContextMenuOverSpaceAndOverAnItem)
     EXPECT_EQ(model->sheets()[2].items.size(), 1u);
 }
 
-TEST_F(CommandsTest, DropsImportAtThePointOnThePaper)
+TEST_F(CanvasCommandsTest, DropsImportAtThePointOnThePaper)
 {
     // PNG data at a point on the sheet: one item centred there.
     QMimeData png;
@@ -206,7 +194,7 @@ TEST_F(CommandsTest, DropsImportAtThePointOnThePaper)
     EXPECT_GE(placed.minY(), 18 - 0.5);
 }
 
-TEST_F(CommandsTest, DragEnterAcceptsFilesAndImagesOnly)
+TEST_F(CanvasCommandsTest, DragEnterAcceptsFilesAndImagesOnly)
 {
     QMimeData text;
     text.setText(QStringLiteral("hello"));
@@ -228,7 +216,7 @@ TEST_F(CommandsTest, DragEnterAcceptsFilesAndImagesOnly)
     EXPECT_FALSE(layer("drop")->isVisible());
 }
 
-TEST_F(CommandsTest, PasteImportsTheClipboardOrAnswersFalse)
+TEST_F(CanvasCommandsTest, PasteImportsTheClipboardOrAnswersFalse)
 {
     auto *data = new QMimeData;
     data->setData(QStringLiteral("image/png"), pngBytes(40, 30));

@@ -2,6 +2,7 @@
 #include "CanvasFixture.h"
 
 #include "sources/ItemSources.h"
+#include "sources/PreviewCache.h"
 
 #include <QImage>
 
@@ -14,9 +15,9 @@ const Size kA4{595.2755905511812, 841.8897637795277};
 
 } // namespace
 
-class DisplayTest : public CanvasTest {};
+class CanvasDisplayTest : public CanvasTest {};
 
-TEST_F(DisplayTest, SheetIsCentredAndItemsSitOnTheirFrames)
+TEST_F(CanvasDisplayTest, SheetIsCentredAndItemsSitOnTheirFrames)
 {
     // Scale min(620 / 595.28, 920 / 841.89); the origin on whole points.
     const double s = std::min(620 / kA4.width, 920 / kA4.height);
@@ -43,7 +44,7 @@ TEST_F(DisplayTest, SheetIsCentredAndItemsSitOnTheirFrames)
     expectNear(shownFrame(ids[0]), view->toView(itemById(ids[0]).frame()));
 }
 
-TEST_F(DisplayTest, HandlesOnlyForASingleSelection)
+TEST_F(CanvasDisplayTest, HandlesOnlyForASingleSelection)
 {
     const std::vector<QUuid> ids = put({item({100, 80}, {200, 300}), item({100, 80}, {400, 300})});
     select({ids[0]});
@@ -75,7 +76,7 @@ TEST_F(DisplayTest, HandlesOnlyForASingleSelection)
               QColor::fromRgbF(0, 0, 0, 0.18f));
 }
 
-TEST_F(DisplayTest, MarginIndicationOnlyWithMarginsOnEverySide)
+TEST_F(CanvasDisplayTest, MarginIndicationOnlyWithMarginsOnEverySide)
 {
     struct Case {
         double margin;
@@ -109,7 +110,7 @@ TEST_F(DisplayTest, MarginIndicationOnlyWithMarginsOnEverySide)
     EXPECT_NE(pathLayer("hatch")->path(), hatch);
 }
 
-TEST_F(DisplayTest, CropMarksFollowEveryItem)
+TEST_F(CanvasDisplayTest, CropMarksFollowEveryItem)
 {
     // Frame (100, 200, 300, 150): the marks of its top-left and bottom-right corners.
     put({item({300, 150}, {250, 275}), item({50, 50}, {400, 600})});
@@ -128,7 +129,7 @@ TEST_F(DisplayTest, CropMarksFollowEveryItem)
     EXPECT_EQ(pathLayer("cropMarks")->pen().widthF(), 0.5);
 }
 
-TEST_F(DisplayTest, ChangingSheetsReplacesTheItemLayers)
+TEST_F(CanvasDisplayTest, ChangingSheetsReplacesTheItemLayers)
 {
     const QUuid first = put({item({100, 80}, {200, 300})}).front();
     model->addSheet();
@@ -142,7 +143,7 @@ TEST_F(DisplayTest, ChangingSheetsReplacesTheItemLayers)
     EXPECT_EQ(part("image", second), nullptr);
 }
 
-TEST_F(DisplayTest, ScreenshotMatchesTheSheetGeometry)
+TEST_F(CanvasDisplayTest, ScreenshotMatchesTheSheetGeometry)
 {
     const QImage red = [] {
         QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
@@ -151,6 +152,7 @@ TEST_F(DisplayTest, ScreenshotMatchesTheSheetGeometry)
     }();
     auto source = std::make_shared<ItemSource>(*ModelTest::source({200, 200}));
     source->preview = ItemSources::fromImage(red, QStringLiteral("red"))->preview;
+    PreviewCache::shared().previewNow(source); // ready before the first paint
     put({PlacedItem::make(source, {300, 400}, 200)});
     settle();
 

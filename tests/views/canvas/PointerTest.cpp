@@ -1,6 +1,4 @@
 // Selecting, moving, resizing and the rubber band, with real mouse events.
-// Item A: 100 x 80 at (200, 300), frame 150..250 x 260..340.
-// Item B: 100 x 100 at (400, 600), frame 350..450 x 550..650.
 #include "CanvasFixture.h"
 
 #include "document/Units.h"
@@ -8,25 +6,14 @@
 using namespace cartolo;
 using namespace cartolo::test;
 
-class PointerTest : public CanvasTest {
+class CanvasPointerTest : public TwoItemsTest {
 protected:
-    QUuid a, b;
-
-    void SetUp() override
-    {
-        CanvasTest::SetUp();
-        const std::vector<QUuid> ids = put({item({100, 80}, {200, 300}), item({100, 100}, {400, 600})});
-        a = ids[0];
-        b = ids[1];
-        settle();
-    }
-
     double scale() const { return view->viewTransform().scale; }
     QString hudText() const { return static_cast<QGraphicsSimpleTextItem *>(layer("hudText"))->text(); }
     static QString mm(double points) { return Units::format(points / kPointsPerMM); }
 };
 
-TEST_F(PointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
+TEST_F(CanvasPointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
 {
     model->setGapMM(10);
     const double g = 10 * kPointsPerMM;
@@ -62,7 +49,7 @@ TEST_F(PointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
     EXPECT_EQ(itemById(a).center, (Point{200, 300}));
 }
 
-TEST_F(PointerTest, GroupMoveWithCtrlDoesNotSnapAndShiftClickDeselects)
+TEST_F(CanvasPointerTest, GroupMoveWithCtrlDoesNotSnapAndShiftClickDeselects)
 {
     select({a, b});
     press(at(400, 600)); // a member of the selection: the selection stays
@@ -91,7 +78,7 @@ TEST_F(PointerTest, GroupMoveWithCtrlDoesNotSnapAndShiftClickDeselects)
     EXPECT_EQ(stack.index(), 0);
 }
 
-TEST_F(PointerTest, CornerResizeKeepsTheAnchorSnapsAndStopsAtFiveMillimetres)
+TEST_F(CanvasPointerTest, CornerResizeKeepsTheAnchorSnapsAndStopsAtFiveMillimetres)
 {
     select({a});
     settle();
@@ -120,7 +107,7 @@ TEST_F(PointerTest, CornerResizeKeepsTheAnchorSnapsAndStopsAtFiveMillimetres)
     EXPECT_EQ(stack.count(), 2);
 }
 
-TEST_F(PointerTest, MarqueeSelectsWhatItTouchesAndShiftAdds)
+TEST_F(CanvasPointerTest, MarqueeSelectsWhatItTouchesAndShiftAdds)
 {
     select({b});
     press(at(100, 100)); // empty space clears the selection at once
@@ -143,7 +130,7 @@ TEST_F(PointerTest, MarqueeSelectsWhatItTouchesAndShiftAdds)
     release(at(320, 520), Qt::ShiftModifier);
 }
 
-TEST_F(PointerTest, CursorShowsWhatAPressWouldDo)
+TEST_F(CanvasPointerTest, CursorShowsWhatAPressWouldDo)
 {
     select({a});
     settle();
