@@ -208,7 +208,7 @@ private:
     void clampInside(PlacedItem &item) const;
     void resizeKeepingOrigin(const std::function<void(PlacedItem &)> &change);
     std::vector<Sheet> pagesToOutput(); // the pages, or the empty-layout notice
-    void submitPrint(const OutputJob &job, const PrintJobSettings &settings, const PrintOptions &options);
+    void submitPrint(const OutputJob &job, const PrintSetup &setup, const PrintOptions &options);
     template <typename Work, typename Done>
     void runLoading(Work work, Done done); // model/LayoutModelTasks.h
 

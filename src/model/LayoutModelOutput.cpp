@@ -50,16 +50,26 @@ void LayoutModel::printLayout()
     request.showsPageRange = toPrint.size() > 1;
     request.job = OutputJob{std::move(toPrint), sheetSize(), m_cropMarks, jobTitle()};
     m_dialogs->choosePrintOptions(request, [model = QPointer<LayoutModel>(this), job = request.job,
-                                            settings = request.setup.printInfo](const PrintOptions &options) {
+                                            setup = request.setup](const PrintOptions &options) {
         if (model)
-            model->submitPrint(job, settings, options);
+            model->submitPrint(job, setup, options);
     });
 }
 
-void LayoutModel::submitPrint(const OutputJob &job, const PrintJobSettings &settings, const PrintOptions &options)
+void LayoutModel::submitPrint(const OutputJob &job, const PrintSetup &setup, const PrintOptions &options)
 {
+    // Another printer than the setup's has papers of its own: the job settings
+    // are resolved again for it, with the same sheet settings.
+    std::optional<SheetSettings> otherPrinter;
+    if (options.printerName && options.printerName != setup.printerName) {
+        otherPrinter = m_settings;
+        otherPrinter->printerName = options.printerName;
+    }
     // Rendering full-resolution pages can take seconds: off the GUI thread, like PDF export.
-    runLoading([submit = m_submitPrint, job, settings, options] { return submit(job, settings, options); },
+    runLoading([submit = m_submitPrint, makeSetup = m_makeSetup, job, settings = setup.printInfo, otherPrinter,
+                options] {
+                   return submit(job, otherPrinter ? makeSetup(*otherPrinter).printInfo : settings, options);
+               },
                [this](const std::optional<QString> &error) {
                    if (error)
                        showNotice(tr("Couldn't print: %1").arg(*error));

@@ -129,7 +129,7 @@ TEST_F(OutputTest, PrintingUsesAFreshSetupAndTheChosenOptions)
     const PrintSetup published = model->setup();
     margin = 5; // the printer changed since the setup was published
 
-    dialogs.printAnswer = PrintOptions{3, std::pair{2, 2}};
+    dialogs.printAnswer = PrintOptions{3, std::pair{2, 2}, std::nullopt};
     QSignalSpy finished(model.get(), &LayoutModel::printFinished);
     model->printLayout();
     ASSERT_EQ(dialogs.printRequests.size(), 1u);
@@ -150,6 +150,32 @@ TEST_F(OutputTest, PrintingUsesAFreshSetupAndTheChosenOptions)
     EXPECT_EQ(submitted[0].job.pages.size(), 2u);
     EXPECT_FALSE(model->notice());
     EXPECT_EQ(model->loadingCount(), 0);
+}
+
+TEST_F(OutputTest, ThePrinterChosenInTheDialogGetsTheJob)
+{
+    put({PlacedItem::make(photo, {100, 100}, 60)});
+    const struct {
+        std::optional<QString> chosen;
+        QString expected;
+    } cases[] = {
+        {std::nullopt, QStringLiteral("Test Printer")},
+        {QStringLiteral("Test Printer"), QStringLiteral("Test Printer")},
+        {QStringLiteral("Office"), QStringLiteral("Office")},
+    };
+    for (const auto &c : cases) {
+        submitted.clear();
+        PrintOptions options;
+        options.printerName = c.chosen;
+        dialogs.printAnswer = options;
+        QSignalSpy finished(model.get(), &LayoutModel::printFinished);
+        model->printLayout();
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_EQ(submitted.size(), 1u);
+        EXPECT_EQ(submitted[0].settings.printerName, c.expected);
+        EXPECT_EQ(submitted[0].settings.paperSize, model->settings().paper.portraitSize());
+    }
+    EXPECT_FALSE(model->settings().printerName) << "the sheet settings keep their printer";
 }
 
 TEST_F(OutputTest, APrintJobThatFailsIsReported)
