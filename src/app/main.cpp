@@ -1,9 +1,12 @@
+#include "app/WindowApp.h"
 #include "app/cli/Commands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <array>
+#include <cstring>
 
 using namespace cartolo;
 
@@ -23,9 +26,11 @@ constexpr std::array kCommands = {
 
 void printHelp(QTextStream &stream)
 {
-    stream << "Usage: cartolo COMMAND [ARGS]\n"
+    stream << "Usage: cartolo [FILE...]\n"
+              "       cartolo COMMAND [ARGS]\n"
               "       cartolo --help | --version\n\n"
-              "Turns pictures and PDF pages into print sheets.\n\n"
+              "Turns pictures and PDF pages into print sheets. Without a command,\n"
+              "opens the window with the files.\n\n"
               "Commands:\n";
     for (const cli::Command &command : kCommands)
         stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
@@ -34,9 +39,27 @@ void printHelp(QTextStream &stream)
               "  -v, --version  Show the version\n";
 }
 
-} // namespace
+// The commands run without a display; everything else opens the window. A
+// word that is neither a command, an option nor a file is a mistyped command.
+bool isCommandLine(int argc, char **argv)
+{
+    if (argc < 2)
+        return false;
+    const char *first = argv[1];
+    for (const char *option : {"-h", "--help", "-v", "--version"}) {
+        if (std::strcmp(first, option) == 0)
+            return true;
+    }
+    for (const cli::Command &command : kCommands) {
+        if (std::strcmp(first, command.name) == 0)
+            return true;
+    }
+    const QString word = QString::fromLocal8Bit(first);
+    return !word.startsWith(QLatin1Char('-')) && !word.contains(QLatin1Char('/')) && !word.contains(QLatin1Char('.'))
+        && !QFileInfo::exists(word);
+}
 
-int main(int argc, char **argv)
+int runCommandLine(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Cartolo"));
@@ -47,8 +70,7 @@ int main(int argc, char **argv)
 
     QStringList args = app.arguments();
     args.removeFirst();
-    // The window comes later; until then no arguments show the help.
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+    if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printHelp(out);
         return cli::Ok;
     }
@@ -64,4 +86,13 @@ int main(int argc, char **argv)
     err << "cartolo: unknown command " << name << "\n\n";
     printHelp(err);
     return cli::UsageError;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (isCommandLine(argc, argv))
+        return runCommandLine(argc, argv);
+    return app::runWindow(argc, argv);
 }

@@ -118,7 +118,7 @@ TEST(InfoCommand, HelpVersionAndMistakes)
     };
     const Case cases[] = {
         {{QStringLiteral("--help")}, 0, "info [--json] FILE...", ""},
-        {{}, 0, "Usage: cartolo", ""},
+        {{QStringLiteral("-h")}, 0, "Usage: cartolo", ""},
         {{QStringLiteral("--version")}, 0, "cartolo " CARTOLO_VERSION, ""},
         {{QStringLiteral("frobnicate")}, 2, "", "unknown command frobnicate"},
         {{QStringLiteral("info")}, 2, "", "Usage: cartolo info"},

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+namespace cartolo::ThemeIcons {
+
+// `themeName` from the desktop's icon theme; without one, the bundled
+// monochrome ":/icons/<themeName>.svg" drawn in `color`, so it follows a
+// light or dark palette.
+QIcon icon(const QString &themeName, const QColor &color);
+
+// The bundled ":/icons/<name>.svg" drawn in `color`, at the sizes toolbars
+// and menus ask for.
+QIcon bundled(const QString &name, const QColor &color);
+
+// The application's own icon.
+QIcon applicationIcon();
+
+} // namespace cartolo::ThemeIcons
