@@ -312,13 +312,10 @@ QWidget *InspectorView::buildSelectionSection()
         m_selectionForm->addRow(m_itemFields[i]->title(), m_itemFields[i]);
     }
 
-    auto *size = new QToolButton(m_selection);
+    auto *size = new QPushButton(tr("Set"), m_selection);
     size->setObjectName(QStringLiteral("sizeMenuButton"));
-    size->setText(tr("Set"));
     size->setAccessibleName(tr("Size"));
-    size->setPopupMode(QToolButton::InstantPopup);
-    size->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    size->setFocusPolicy(Qt::StrongFocus);
+    size->setAutoDefault(false);
     auto *sizeMenu = new QMenu(size);
     sizeMenu->addAction(tr("Actual Size"), this, [this] { m_model.applySize({LayoutModel::SizeMode::actual, {}}); });
     sizeMenu->addAction(tr("Fit to Printable Area"), this,

@@ -1,6 +1,9 @@
 #include "SegmentedPicker.h"
 
+#include "views/inspector/PanelPalette.h"
+
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -25,6 +28,29 @@ SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringLis
     }
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentedPicker::picked);
+    connect(m_group, &QButtonGroup::idToggled, this, &SegmentedPicker::updateLook);
+}
+
+// The chosen segment in the accent colour: a pressed look alone hardly shows in dark palettes.
+void SegmentedPicker::updateLook()
+{
+    for (QAbstractButton *b : m_group->buttons()) {
+        QPalette pal = palette();
+        if (b->isChecked()) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                pal.setColor(group, QPalette::Button, PanelPalette::accent(palette()));
+                pal.setColor(group, QPalette::ButtonText, palette().color(QPalette::HighlightedText));
+            }
+        }
+        b->setPalette(pal);
+    }
+}
+
+void SegmentedPicker::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateLook();
 }
 
 int SegmentedPicker::current() const { return m_group->checkedId(); }

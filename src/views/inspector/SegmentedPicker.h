@@ -23,7 +23,12 @@ public:
 Q_SIGNALS:
     void picked(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void updateLook();
+
     QButtonGroup *m_group;
 };
 
