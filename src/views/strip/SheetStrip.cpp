@@ -29,8 +29,13 @@ constexpr int kPaddingY = 8 - 3;
 
 SheetStrip::SheetStrip(LayoutModel &model, QWidget *parent)
     : QScrollArea(parent), m_model(model), m_row(new QWidget), m_rowLayout(new QHBoxLayout(m_row)),
-      m_addButton(new QToolButton(m_row)), m_scroll(new QVariantAnimation(this))
+      m_addButton(new QToolButton(m_row)), m_scroll(new QVariantAnimation(this)), m_render(new QTimer(this))
 {
+    // A zero timer runs once the posted repaints of this change are done.
+    m_render->setSingleShot(true);
+    m_render->setInterval(0);
+    connect(m_render, &QTimer::timeout, this, &SheetStrip::renderStaleThumbnails);
+
     setAccessibleName(tr("Sheets"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -69,6 +74,7 @@ SheetStrip::SheetStrip(LayoutModel &model, QWidget *parent)
 
     applyPalette();
     sync();
+    renderStaleThumbnails();
 }
 
 SheetStrip::~SheetStrip() = default;
@@ -112,7 +118,7 @@ void SheetStrip::sync()
         order.push_back(tile);
         const bool current = int(i) == m_model.currentSheetIndex();
         if (tile->setValue({int(i) + 1, sheets[i], sheetSize, current}))
-            ++m_renderCount;
+            m_render->start();
     }
     for (SheetTile *gone : std::as_const(previous))
         delete gone;
@@ -133,6 +139,17 @@ void SheetStrip::sync()
         }
         if (previousInChain)
             setTabOrder(previousInChain, m_addButton);
+    }
+}
+
+void SheetStrip::renderStaleThumbnails()
+{
+    m_render->stop();
+    for (SheetTile *tile : m_order) {
+        if (tile->isStale()) {
+            tile->renderThumbnail();
+            ++m_renderCount;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 class QHBoxLayout;
 class QMenu;
+class QTimer;
 class QToolButton;
 class QVariantAnimation;
 
@@ -36,6 +37,8 @@ public:
     std::unique_ptr<QMenu> menuForSheet(int index);
     // Thumbnails rendered since the strip was made.
     int thumbnailRenderCount() const { return m_renderCount; }
+    // Renders the stale thumbnails now instead of after the next paint.
+    void renderStaleThumbnails();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -53,6 +56,7 @@ private:
     QHBoxLayout *m_rowLayout;
     QToolButton *m_addButton;
     QVariantAnimation *m_scroll;
+    QTimer *m_render;
     QHash<QUuid, SheetTile *> m_tiles;
     std::vector<SheetTile *> m_order;
     int m_renderCount = 0;

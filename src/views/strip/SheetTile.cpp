@@ -68,10 +68,7 @@ bool SheetTile::setValue(const Value &value)
     m_value = value;
     m_hasValue = true;
 
-    if (render) {
-        m_thumbnail = Bitmap::toImage(SheetRenderer::thumbnail(m_value.sheet, m_value.sheetSize, kThumbnailPixels));
-        m_thumbnail.setDevicePixelRatio(double(kThumbnailPixels) / kFrameHeight);
-    }
+    m_stale = m_stale || render;
     setAccessibleName(tr("Sheet %1").arg(m_value.number));
     // Only the current sheet's tile is a Tab stop; the arrows reach the others.
     setFocusPolicy(m_value.isCurrent ? Qt::StrongFocus : Qt::ClickFocus);
@@ -85,6 +82,14 @@ bool SheetTile::setValue(const Value &value)
         updateGeometry();
     update();
     return render;
+}
+
+void SheetTile::renderThumbnail()
+{
+    m_thumbnail = Bitmap::toImage(SheetRenderer::thumbnail(m_value.sheet, m_value.sheetSize, kThumbnailPixels));
+    m_thumbnail.setDevicePixelRatio(double(kThumbnailPixels) / kFrameHeight);
+    m_stale = false;
+    update();
 }
 
 QFont SheetTile::numberFont() const

@@ -9,8 +9,10 @@
 namespace cartolo {
 
 // One thumbnail of the sheet strip with the sheet's number under it. The
-// thumbnail is rendered again only when the sheet's items or the sheet size
-// change; the number and the current-sheet look are repainted without it.
+// thumbnail goes stale only when the sheet's items or the sheet size change;
+// the number and the current-sheet look are repainted without it. The strip
+// renders stale thumbnails after the change has been painted, so a sheet
+// with many items does not hold up the canvas and the inspector.
 class SheetTile : public QWidget {
     Q_OBJECT
 
@@ -30,9 +32,11 @@ public:
 
     explicit SheetTile(QWidget *parent = nullptr);
 
-    // Returns true when the thumbnail was rendered again.
+    // Returns true when the thumbnail went stale.
     bool setValue(const Value &value);
     const Value &value() const { return m_value; }
+    bool isStale() const { return m_stale; }
+    void renderThumbnail();
     // Null when the sheet could not be rendered.
     const QImage &thumbnail() const { return m_thumbnail; }
 
@@ -58,6 +62,7 @@ private:
 
     Value m_value;
     bool m_hasValue = false;
+    bool m_stale = false;
     QImage m_thumbnail;
 };
 

@@ -55,6 +55,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
     }
 
+    // Lets the strip render what went stale, as it does after a repaint.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     SheetTile *tile(int index) const { return strip->tiles().at(size_t(index)); }
 
     static QColor pixel(SheetTile *t, QPointF at)
@@ -137,16 +144,21 @@ TEST_F(SheetStripTest, OnlyTheChangedTileRendersAgain)
     const qint64 firstKey = tile(0)->thumbnail().cacheKey();
 
     model->selectSheet(1); // the current look changes, the thumbnails do not
+    settle();
     EXPECT_EQ(strip->thumbnailRenderCount(), initial);
     EXPECT_TRUE(tile(1)->value().isCurrent);
 
     const QImage before = tile(1)->thumbnail().copy();
     model->perform(QStringLiteral("Move"), [](std::vector<PlacedItem> &items) { items[0].center.x += 150; });
+    EXPECT_TRUE(tile(1)->isStale());
+    EXPECT_FALSE(tile(0)->isStale());
+    settle();
     EXPECT_EQ(strip->thumbnailRenderCount(), initial + 1);
     EXPECT_NE(tile(1)->thumbnail(), before);
     EXPECT_EQ(tile(0)->thumbnail().cacheKey(), firstKey);
 
     model->setSettings({PaperFormat::a5, false, false, std::nullopt});
+    settle();
     EXPECT_EQ(strip->thumbnailRenderCount(), initial + 4);
 }
 
@@ -165,6 +177,7 @@ TEST_F(SheetStripTest, ThumbnailSizeFollowsThePaper)
     show();
     for (const Case &c : cases) {
         model->setSettings({c.paper, c.landscape, false, std::nullopt});
+        settle();
         const QImage &thumb = tile(0)->thumbnail();
         EXPECT_EQ(thumb.size(), c.pixels);
         EXPECT_EQ(thumb.deviceIndependentSize(), c.points);
