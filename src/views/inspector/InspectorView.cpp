@@ -9,6 +9,7 @@
 #include "views/inspector/NumberField.h"
 #include "views/inspector/PanelPalette.h"
 #include "views/inspector/SegmentedPicker.h"
+#include "views/window/ThemeIcons.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -25,6 +26,10 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+// The panels' icons join the window's under :/icons; a static library's
+// resources are linked only when initialised by name.
+static void initPanelIcons() { Q_INIT_RESOURCE(panels); }
 
 namespace cartolo {
 
@@ -71,6 +76,8 @@ bool anySheetHasItems(const LayoutModel &model)
 
 InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(parent), m_model(model)
 {
+    static const bool iconsLoaded = (initPanelIcons(), true);
+    Q_UNUSED(iconsLoaded);
     setAccessibleName(tr("Inspector"));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -220,10 +227,10 @@ void InspectorView::refreshSheet()
         m_paperStatus->hide();
         break;
     case InspectorTexts::PaperStatus::warning:
-        m_paperStatus->show(StatusLine::warning, QStringLiteral("warning"), QString(), status.text);
+        m_paperStatus->show(StatusLine::warning, QStringLiteral("panel-warning"), status.text);
         break;
     case InspectorTexts::PaperStatus::driverPaper:
-        m_paperStatus->show(StatusLine::secondary, QStringLiteral("checkmark-circle"), QString(), status.text);
+        m_paperStatus->show(StatusLine::secondary, QStringLiteral("panel-checkmark"), status.text);
         break;
     }
     m_printable->setText(InspectorTexts::printableDescription(setup.printableRect, m_model.sheetSize()));
@@ -231,14 +238,14 @@ void InspectorView::refreshSheet()
 
 // ---- Selection ----
 
-QToolButton *InspectorView::commandButton(const QString &theme, const QString &icon, const QString &accessibleName,
-                                          const QString &help, QWidget *parent)
+QToolButton *InspectorView::commandButton(const QString &icon, const QString &accessibleName, const QString &help,
+                                          QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setAccessibleName(accessibleName);
     button->setToolTip(help);
     button->setFocusPolicy(Qt::StrongFocus);
-    m_icons.push_back({button, theme, icon});
+    m_icons.push_back({button, icon});
     return button;
 }
 
@@ -337,10 +344,10 @@ QWidget *InspectorView::buildSelectionSection()
     rotateRow->addStretch(1);
     const QString rotateLeftKeys = nativeShortcut(Qt::CTRL | Qt::Key_L);
     const QString rotateRightKeys = nativeShortcut(Qt::CTRL | Qt::Key_R);
-    auto *left = commandButton(QStringLiteral("object-rotate-left"), QStringLiteral("rotate-left"), tr("Rotate Left"),
+    auto *left = commandButton(QStringLiteral("object-rotate-left"), tr("Rotate Left"),
                                tr("Rotate Left 90° (%1)").arg(rotateLeftKeys), m_selection);
-    auto *right = commandButton(QStringLiteral("object-rotate-right"), QStringLiteral("rotate-right"),
-                                tr("Rotate Right"), tr("Rotate Right 90° (%1)").arg(rotateRightKeys), m_selection);
+    auto *right = commandButton(QStringLiteral("object-rotate-right"), tr("Rotate Right"),
+                                tr("Rotate Right 90° (%1)").arg(rotateRightKeys), m_selection);
     connect(left, &QToolButton::clicked, this, [this] { m_model.rotateSelection(-1); });
     connect(right, &QToolButton::clicked, this, [this] { m_model.rotateSelection(1); });
     rotateRow->addWidget(left);
@@ -353,13 +360,13 @@ QWidget *InspectorView::buildSelectionSection()
         LayoutModel::Alignment alignment;
     };
     static const Align groups[2][3] = {
-        {{"align-left", QT_TR_NOOP("Left of the printable area"), LayoutModel::Alignment::left},
-         {"align-hcenter", QT_TR_NOOP("Horizontal center of the printable area"),
+        {{"align-horizontal-left", QT_TR_NOOP("Left of the printable area"), LayoutModel::Alignment::left},
+         {"align-horizontal-center", QT_TR_NOOP("Horizontal center of the printable area"),
           LayoutModel::Alignment::horizontalCenter},
-         {"align-right", QT_TR_NOOP("Right of the printable area"), LayoutModel::Alignment::right}},
-        {{"align-top", QT_TR_NOOP("Top of the printable area"), LayoutModel::Alignment::top},
-         {"align-vcenter", QT_TR_NOOP("Vertical center of the printable area"), LayoutModel::Alignment::verticalCenter},
-         {"align-bottom", QT_TR_NOOP("Bottom of the printable area"), LayoutModel::Alignment::bottom}},
+         {"align-horizontal-right", QT_TR_NOOP("Right of the printable area"), LayoutModel::Alignment::right}},
+        {{"align-vertical-top", QT_TR_NOOP("Top of the printable area"), LayoutModel::Alignment::top},
+         {"align-vertical-center", QT_TR_NOOP("Vertical center of the printable area"), LayoutModel::Alignment::verticalCenter},
+         {"align-vertical-bottom", QT_TR_NOOP("Bottom of the printable area"), LayoutModel::Alignment::bottom}},
     };
     auto *alignColumn = new QVBoxLayout;
     alignColumn->setSpacing(6);
@@ -368,7 +375,7 @@ QWidget *InspectorView::buildSelectionSection()
         row->setSpacing(0);
         row->addStretch(1);
         for (const Align &a : group) {
-            auto *button = commandButton(QString(), QLatin1String(a.icon), tr(a.help), tr(a.help), m_selection);
+            auto *button = commandButton(QLatin1String(a.icon), tr(a.help), tr(a.help), m_selection);
             connect(button, &QToolButton::clicked, this, [this, alignment = a.alignment] { m_model.align(alignment); });
             row->addWidget(button);
         }
@@ -383,8 +390,7 @@ QWidget *InspectorView::buildSelectionSection()
     remove->setObjectName(QStringLiteral("deleteButton"));
     for (QPushButton *b : {duplicate, remove})
         b->setAutoDefault(false);
-    remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
-    connect(duplicate, &QPushButton::clicked, &m_model, &LayoutModel::duplicateSelection);
+        connect(duplicate, &QPushButton::clicked, &m_model, &LayoutModel::duplicateSelection);
     connect(remove, &QPushButton::clicked, &m_model, &LayoutModel::deleteSelection);
     editRow->addWidget(duplicate);
     editRow->addStretch(1);
@@ -431,7 +437,7 @@ void InspectorView::refreshSelection()
                                        Units::format(source.naturalSize.height / kPointsPerMM)));
     }
     if (InspectorTexts::isPartlyOutside(*single, m_model.setup().printableRect))
-        m_outside->show(StatusLine::warning, QStringLiteral("warning"), QString(), tr("Partly outside the printable area"));
+        m_outside->show(StatusLine::warning, QStringLiteral("panel-warning"), tr("Partly outside the printable area"));
     else
         m_outside->hide();
 }
@@ -490,8 +496,8 @@ QWidget *InspectorView::buildLayoutSection()
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         buttons->addWidget(b, 1);
     }
-    m_icons.push_back({m_compact, QString(), QStringLiteral("compact")});
-    m_icons.push_back({m_fill, QString(), QStringLiteral("grid")});
+    m_icons.push_back({m_compact, QStringLiteral("arrange-compact")});
+    m_icons.push_back({m_fill, QStringLiteral("arrange-grid")});
     connect(m_compact, &QPushButton::clicked, &m_model, &LayoutModel::arrangeCompact);
     connect(m_fill, &QPushButton::clicked, &m_model, &LayoutModel::arrangeGrid);
     m_layoutForm->addRow(buttons);
@@ -535,7 +541,7 @@ QWidget *InspectorView::buildPrintBar()
     m_print->setMinimumHeight(34);
     m_print->setFont(scaledFont(font(), 1.1, true));
     m_print->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_icons.push_back({m_print, QStringLiteral("document-print"), QStringLiteral("printer")});
+    m_icons.push_back({m_print, QStringLiteral("document-print")});
     connect(m_print, &QPushButton::clicked, &m_model, &LayoutModel::printLayout);
     layout->addWidget(m_print);
     return m_printBar;
@@ -549,7 +555,7 @@ void InspectorView::applyPalette()
     const QColor secondary = PanelPalette::secondaryText(pal);
     for (const IconBinding &binding : m_icons) {
         const QColor color = binding.button == m_print ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::ButtonText);
-        binding.button->setIcon(PanelPalette::icon(binding.theme, binding.bundled, color));
+        binding.button->setIcon(ThemeIcons::icon(binding.name, color));
     }
     for (QLabel *label : {m_pixels, m_pdfDetails, m_printable, m_explanation})
         PanelPalette::setTextColor(label, secondary);

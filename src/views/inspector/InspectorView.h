@@ -41,8 +41,8 @@ private:
     QWidget *buildSelectionSection();
     QWidget *buildLayoutSection();
     QWidget *buildPrintBar();
-    QToolButton *commandButton(const QString &theme, const QString &icon, const QString &accessibleName,
-                               const QString &help, QWidget *parent);
+    QToolButton *commandButton(const QString &icon, const QString &accessibleName, const QString &help,
+                               QWidget *parent);
 
     void refreshSheet();
     void refreshSelection();
@@ -51,11 +51,10 @@ private:
 
     LayoutModel &m_model;
 
-    // Buttons whose bundled icons are drawn in the palette's text colour.
+    // Buttons whose icons are drawn in the palette's text colour.
     struct IconBinding {
         QAbstractButton *button;
-        QString theme;
-        QString bundled;
+        QString name; // a theme name, or one of the bundled icons
     };
     std::vector<IconBinding> m_icons;
 

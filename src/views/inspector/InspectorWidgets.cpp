@@ -1,6 +1,7 @@
 #include "InspectorWidgets.h"
 
 #include "views/inspector/PanelPalette.h"
+#include "views/window/ThemeIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,11 +79,10 @@ StatusLine::StatusLine(QWidget *parent) : QWidget(parent), m_icon(new QLabel(thi
     layout->addWidget(m_text, 1);
 }
 
-void StatusLine::show(Tone tone, const QString &bundledIcon, const QString &themeIcon, const QString &text)
+void StatusLine::show(Tone tone, const QString &icon, const QString &text)
 {
     m_tone = tone;
-    m_bundled = bundledIcon;
-    m_theme = themeIcon;
+    m_iconName = icon;
     m_text->setText(text);
     setAccessibleName(text);
     applyPalette();
@@ -95,8 +95,8 @@ void StatusLine::applyPalette()
 {
     const QColor color = m_tone == warning ? PanelPalette::warning(palette()) : PanelPalette::secondaryText(palette());
     PanelPalette::setTextColor(m_text, color);
-    if (!m_bundled.isEmpty())
-        m_icon->setPixmap(PanelPalette::icon(m_theme, m_bundled, color).pixmap(16, 16));
+    if (!m_iconName.isEmpty())
+        m_icon->setPixmap(ThemeIcons::bundled(m_iconName, color).pixmap(16, 16));
 }
 
 } // namespace cartolo

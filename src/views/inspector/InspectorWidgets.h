@@ -42,7 +42,8 @@ public:
 
     explicit StatusLine(QWidget *parent = nullptr);
 
-    void show(Tone tone, const QString &bundledIcon, const QString &themeIcon, const QString &text);
+    // `icon`: a bundled icon of ThemeIcons, drawn in the text's colour.
+    void show(Tone tone, const QString &icon, const QString &text);
     Tone tone() const { return m_tone; }
     QString text() const;
     QLabel *label() const { return m_text; }
@@ -51,8 +52,7 @@ public:
 private:
     using QWidget::show;
     Tone m_tone = secondary;
-    QString m_bundled;
-    QString m_theme;
+    QString m_iconName;
     QLabel *m_icon;
     QLabel *m_text;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
-// Colours and icons shared by the strip and the inspector. Every colour is
+// Colours shared by the strip and the inspector. Every colour is
 // derived from a palette, so callers re-resolve them on QEvent::PaletteChange
 // and a dark palette works.
 
 #include <QColor>
-#include <QIcon>
 #include <QPalette>
 
 class QWidget;
@@ -24,9 +23,5 @@ bool isDark(const QPalette &palette);
 
 // Sets the text colour of a label or button without touching other roles.
 void setTextColor(QWidget *widget, const QColor &color);
-
-// The theme's icon when it has one, else the bundled monochrome icon
-// ":/cartolo/panels/icons/<bundled>.svg" drawn in `color`.
-QIcon icon(const QString &themeName, const QString &bundled, const QColor &color);
 
 } // namespace cartolo::PanelPalette

@@ -3,6 +3,7 @@
 #include "model/LayoutModel.h"
 #include "views/inspector/PanelPalette.h"
 #include "views/strip/SheetTile.h"
+#include "views/window/ThemeIcons.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -192,7 +193,7 @@ std::unique_ptr<QMenu> SheetStrip::menuForSheet(int index)
         ->setEnabled(index < count - 1);
     menu->addSeparator();
     QAction *remove = menu->addAction(tr("Delete Sheet"), &m_model, [this, index] { m_model.deleteSheet(index); });
-    remove->setIcon(QIcon::fromTheme(QStringLiteral("edit-delete")));
+    remove->setIcon(ThemeIcons::icon(QStringLiteral("edit-delete"), palette().color(QPalette::WindowText)));
     return menu;
 }
 
@@ -203,8 +204,7 @@ void SheetStrip::applyPalette()
     viewport()->setPalette(pal);
     viewport()->setAutoFillBackground(true);
     m_row->setAutoFillBackground(false);
-    m_addButton->setIcon(PanelPalette::icon(QStringLiteral("list-add"), QStringLiteral("plus"),
-                                            PanelPalette::secondaryText(palette())));
+    m_addButton->setIcon(ThemeIcons::icon(QStringLiteral("list-add"), PanelPalette::secondaryText(palette())));
 }
 
 void SheetStrip::changeEvent(QEvent *event)
