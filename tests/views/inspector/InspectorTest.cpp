@@ -3,6 +3,8 @@
 #include "views/inspector/InspectorTexts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -232,6 +234,58 @@ TEST_F(InspectorTest, ControlsWriteTheModel)
     EXPECT_EQ(child<NumberField>("spacingField")->lineEdit()->text(), QStringLiteral("2.5"));
     model->setAllowRotation(false);
     EXPECT_FALSE(child<QAbstractButton>("rotationToggle")->isChecked());
+}
+
+TEST_F(InspectorTest, KeyboardReachesEveryControlInFormOrder)
+{
+    useA4();
+    select(put({item({100, 80}, {100, 100})}));
+    showInspector();
+    child<QComboBox>("paperPicker")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 40; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        visited << (focus->accessibleName().isEmpty() ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name)
+                                                      : focus->accessibleName());
+        if (focus == child("printButton"))
+            break;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // No printer picker without a print server, no "Apply To" with one sheet;
+    // a segmented picker is one stop, its arrows move between the choices.
+    EXPECT_EQ(visited, (QStringList{"Paper Size",
+                                    "Portrait",
+                                    "Borderless",
+                                    "Width",
+                                    "Height",
+                                    "Scale",
+                                    "From Left",
+                                    "From Top",
+                                    "Size",
+                                    "Rotate Left",
+                                    "Rotate Right",
+                                    "Left of the printable area",
+                                    "Horizontal center of the printable area",
+                                    "Right of the printable area",
+                                    "Top of the printable area",
+                                    "Vertical center of the printable area",
+                                    "Bottom of the printable area",
+                                    "Duplicate",
+                                    "Delete",
+                                    "Top",
+                                    "Spacing",
+                                    "Automatic Rotation",
+                                    "Crop Marks",
+                                    "Items per Sheet",
+                                    "Compact",
+                                    "Fill",
+                                    "Print"}));
+
+    auto *orientation = child<SegmentedPicker>("orientationPicker");
+    orientation->button(0)->setFocus();
+    QTest::keyClick(orientation->button(0), Qt::Key_Right);
+    EXPECT_TRUE(model->settings().landscape);
 }
 
 } // namespace
