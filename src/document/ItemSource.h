@@ -32,8 +32,10 @@ struct ItemSource {
     Size naturalSize;               // points, as displayed (orientation and page rotation applied)
     std::optional<Size> pixelSize;  // images only, as displayed
     std::optional<double> dpi;      // images only, along the displayed width
-    BitmapPtr preview;              // at most 2048 px (2000 for PDF pages); null when rendering failed
-    Size previewSize;               // pixels of the preview, whether made yet or not (PreviewCache)
+    // The preview (at most 2048 px, 2000 for PDF pages) is made when a view
+    // shows the source, through PreviewCache: kept in every source, a few
+    // hundred of them would take gigabytes.
+    Size previewSize;               // pixels of that preview
     BitmapPtr thumbnail;            // the preview reduced to at most 200 px; null when rendering failed
 
     bool isPdfPage() const { return std::holds_alternative<PdfPage>(content); }

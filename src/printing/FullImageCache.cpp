@@ -2,6 +2,7 @@
 
 #include "sources/ItemSources.h"
 #include "sources/PdfDocument.h"
+#include "sources/PreviewCache.h"
 
 #include <QFile>
 
@@ -22,14 +23,16 @@ cairo_surface_t *privateView(const Bitmap &bitmap)
                                                bitmap.width(), bitmap.height(), bitmap.stride());
 }
 
-BitmapPtr rasterizedPage(const ItemSource &source)
+// The page as printed at up to 4 pixels per point, or `maxPixels` on the longer side.
+BitmapPtr rasterizedPage(const ItemSource &source, std::optional<int> maxPixels = std::nullopt)
 {
     const auto &page = std::get<ItemSource::PdfPage>(source.content);
     const double longer = std::max(source.naturalSize.width, source.naturalSize.height);
     if (!page.document || !(longer > 0))
-        return source.preview;
-    BitmapPtr bitmap = page.document->renderPreview(page.pageIndex, source.naturalSize, int(4 * longer));
-    return bitmap ? bitmap : source.preview;
+        return ItemSources::degraded(source);
+    BitmapPtr bitmap = page.document->renderPreview(page.pageIndex, source.naturalSize,
+                                                    maxPixels.value_or(int(4 * longer)), PdfDocument::Rendering::print);
+    return bitmap ? bitmap : ItemSources::degraded(source);
 }
 
 // The data ends with the end-of-image marker, give or take some padding. A
@@ -149,9 +152,13 @@ const FullImageCache::Image *FullImageCache::image(const ItemSourcePtr &source)
     }
 
     BitmapPtr bitmap;
-    if (m_mode == Mode::previews) {
+    if (m_mode == Mode::previews && source->isPdfPage()) {
+        bitmap = rasterizedPage(*source, ItemSources::kPdfPreviewPixels);
+    } else if (m_mode == Mode::previews) {
         const auto *image = std::get_if<ItemSource::Image>(&source->content);
-        bitmap = image && image->embedded ? image->embedded : source->preview;
+        bitmap = image && image->embedded ? image->embedded : PreviewCache::shared().previewNow(source);
+        if (!bitmap)
+            bitmap = source->thumbnail;
     } else {
         ++m_decodes;
         bitmap = source->isPdfPage() ? rasterizedPage(*source) : ItemSources::makeFullImage(*source);

@@ -86,7 +86,7 @@ QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job, size_t first,
             cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(discard, nullptr, source->naturalSize.width,
                                                                        source->naturalSize.height);
             cairo_t *cr = cairo_create(pdf);
-            page.document->drawPage(page.pageIndex, cr);
+            page.document->drawPage(page.pageIndex, cr, PdfDocument::Rendering::print);
             cairo_show_page(cr);
             cairo_destroy(cr);
             cairo_surface_finish(pdf);

@@ -23,7 +23,7 @@ std::optional<QString> submitPrintJob(const OutputJob &job, const PrintJobSettin
 
 // Page `pageIndex` of the job as the printer gets it, for a preview before
 // printing: white, longer side `maxPixelSize` pixels; null on failure.
-// Pictures come from the sources' previews, so nothing is decoded.
+// Pictures come from their previews, made now when not cached.
 BitmapPtr renderPreviewPage(const OutputJob &job, int pageIndex, int maxPixelSize);
 
 } // namespace cartolo

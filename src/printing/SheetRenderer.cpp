@@ -78,7 +78,7 @@ void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, FullIm
             cairo_scale(cr, w / natural.width, h / natural.height);
             cairo_rectangle(cr, 0, 0, natural.width, natural.height);
             cairo_clip(cr);
-            page->document->drawPage(page->pageIndex, cr);
+            page->document->drawPage(page->pageIndex, cr, PdfDocument::Rendering::print);
         }
     } else if (cache) {
         if (const FullImageCache::Image *image = cache->image(item.source))

@@ -2,6 +2,7 @@
 
 #include "sources/ImageMetadata.h"
 #include "sources/PdfDocument.h"
+#include "sources/PreviewCache.h"
 #include "sources/VipsSupport.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,11 @@ bool isHostileSize(int width, int height) { return double(width) * height > vips
 
 // The decoded picture, shrunk on load where the JPEG decoder can do it and the
 // result stays at least `limit` pixels long, then resized and turned upright.
-BitmapPtr decodeUpright(const QString &path, int limit)
+// `opened` is the file opened already (its header read), when at hand.
+BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened = {})
 {
-    vips::OpenedImage opened = vips::open(path);
+    if (!opened.image)
+        opened = vips::open(path);
     if (!opened.image)
         return nullptr;
     const int longest = std::max(opened.image->Xsize, opened.image->Ysize);
@@ -119,12 +122,7 @@ BitmapPtr resized(const BitmapPtr &bitmap, Size size)
     return ok ? BitmapPtr(result) : nullptr;
 }
 
-ItemSourcePtr finish(std::shared_ptr<ItemSource> source)
-{
-    if (source->preview)
-        source->thumbnail = downscaled(source->preview, kThumbnailPixels);
-    return source;
-}
+Size thumbnailSize(const ItemSource &source) { return reducedSize(source.previewSize, kThumbnailPixels); }
 
 } // namespace
 
@@ -141,7 +139,7 @@ std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options)
 
 ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
 {
-    const vips::OpenedImage opened = vips::open(path);
+    vips::OpenedImage opened = vips::open(path);
     if (!opened.image)
         return nullptr;
     VipsImage *header = opened.image.get();
@@ -174,15 +172,14 @@ ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
     }
     source->previewSize = imagePreviewSize(*source->pixelSize, kImagePreviewPixels);
     // Opening checked a JPEG for its end, so only other pictures need a decode.
-    if (options.imagePreviewPixels <= 0 && opened.isJpeg())
+    if (!options.thumbnails && opened.isJpeg())
         return source;
-    source->preview = orientedImage(path, options.imagePreviewPixels > 0 ? options.imagePreviewPixels
-                                                                         : kThumbnailPixels);
+    source->thumbnail = resized(decodeUpright(path, kThumbnailPixels, std::move(opened)), thumbnailSize(*source));
     // A header that reads but data that does not decode (a truncated file)
     // would give an item that can be neither shown nor printed.
-    if (!source->preview)
+    if (!source->thumbnail)
         return nullptr;
-    return finish(source);
+    return source;
 }
 
 std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &options)
@@ -205,9 +202,9 @@ std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &optio
                                         .arg(index + 1);
         source->naturalSize = document->displayedSize(index);
         source->previewSize = PdfDocument::previewSize(source->naturalSize, kPdfPreviewPixels);
-        if (options.pdfPreviewPixels > 0)
-            source->preview = document->renderPreview(index, source->naturalSize, options.pdfPreviewPixels);
-        sources.push_back(finish(source));
+        if (options.thumbnails)
+            source->thumbnail = document->render(index, source->naturalSize, thumbnailSize(*source));
+        sources.push_back(source);
     }
     return sources;
 }
@@ -223,9 +220,9 @@ ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name)
     source->pixelSize = size;
     source->dpi = 72.0;
     source->previewSize = reducedSize(size, kImagePreviewPixels);
-    source->preview = downscaled(bitmap, kImagePreviewPixels);
+    source->thumbnail = resized(bitmap, thumbnailSize(*source));
     source->content = ItemSource::Image{std::nullopt, std::move(bitmap)};
-    return finish(source);
+    return source;
 }
 
 ItemSourcePtr fromImage(const QImage &image, const QString &name)
@@ -243,6 +240,12 @@ ItemSourcePtr fromImage(const QImage &image, const QString &name)
     return fromImage(BitmapPtr(std::move(bitmap)), name);
 }
 
+BitmapPtr degraded(const ItemSource &source)
+{
+    const BitmapPtr preview = PreviewCache::shared().cached(source);
+    return preview ? preview : source.thumbnail;
+}
+
 BitmapPtr makeFullImage(const ItemSource &source)
 {
     const auto *image = std::get_if<ItemSource::Image>(&source.content);
@@ -250,11 +253,12 @@ BitmapPtr makeFullImage(const ItemSource &source)
         return nullptr;
     if (image->embedded)
         return image->embedded;
+    const BitmapPtr fallback = degraded(source);
     if (!image->path)
-        return source.preview;
+        return fallback;
     const vips::OpenedImage opened = vips::open(*image->path);
     if (!opened.image)
-        return source.preview;
+        return fallback;
     const int width = opened.image->Xsize;
     const int height = opened.image->Ysize;
     const int longest = std::max(width, height);
@@ -268,7 +272,7 @@ BitmapPtr makeFullImage(const ItemSource &source)
         full = orientedImage(*image->path, imported);
     else
         full = vips::toBitmap(opened.image.get());
-    return full ? full : source.preview;
+    return full ? full : fallback;
 }
 
 BitmapPtr orientedImage(const QString &path, int maxPixelSize)
@@ -285,8 +289,6 @@ BitmapPtr downscaled(const BitmapPtr &bitmap, int maxPixelSize)
 
 BitmapPtr makePreview(const ItemSource &source)
 {
-    if (source.preview)
-        return source.preview;
     if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content))
         return page->document ? page->document->render(page->pageIndex, source.naturalSize, source.previewSize)
                               : nullptr;

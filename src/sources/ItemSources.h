@@ -19,13 +19,13 @@ inline constexpr int kImagePreviewPixels = 2048;
 inline constexpr int kPdfPreviewPixels = 2000;
 inline constexpr int kThumbnailPixels = 200;
 
-// How large the previews that loading renders are. Tools that never show
-// them (the command line) ask for none (0): the layout is the same and
-// loading is far cheaper. PDF pages then have no preview; pictures have none
-// when the file shows it is whole without decoding (JPEG), else a thumbnail.
+// Loading reads sizes and makes the 200 px thumbnail; previews are made when
+// shown (PreviewCache). Tools that never show anything (the command line)
+// ask for no thumbnails: the layout is the same and loading far cheaper. PDF
+// pages then have none; pictures have none when the file shows it is whole
+// without decoding (JPEG).
 struct LoadOptions {
-    int imagePreviewPixels = kImagePreviewPixels;
-    int pdfPreviewPixels = kPdfPreviewPixels;
+    bool thumbnails = true;
 };
 
 // Chooses the loader by the type the file's name gives: a name of PDF type is
@@ -47,9 +47,13 @@ ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name);
 ItemSourcePtr fromImage(const QImage &image, const QString &name);
 
 // The full-resolution picture for output, decoded anew from the file (never
-// kept in the source). Null for PDF pages, which are drawn as vectors; the
-// preview when the file can no longer be decoded.
+// kept in the source). Null for PDF pages, which are drawn as vectors; what
+// degraded() gives when the file can no longer be decoded.
 BitmapPtr makeFullImage(const ItemSource &source);
+
+// The best picture of the source at hand without decoding: its cached
+// preview, else its thumbnail. For output of what can no longer be decoded.
+BitmapPtr degraded(const ItemSource &source);
 
 // Frame 0 of a picture file, upright, its longer side at most
 // max(1, maxPixelSize), never enlarged. Null when decoding fails.

@@ -104,12 +104,12 @@ Size PdfDocument::previewSize(Size naturalSize, int maxPixelSize)
     return {double(wholePixels(naturalSize.width * scale)), double(wholePixels(naturalSize.height * scale))};
 }
 
-BitmapPtr PdfDocument::renderPreview(int pageIndex, Size naturalSize, int maxPixelSize) const
+BitmapPtr PdfDocument::renderPreview(int pageIndex, Size naturalSize, int maxPixelSize, Rendering rendering) const
 {
-    return render(pageIndex, naturalSize, previewSize(naturalSize, maxPixelSize));
+    return render(pageIndex, naturalSize, previewSize(naturalSize, maxPixelSize), rendering);
 }
 
-BitmapPtr PdfDocument::render(int pageIndex, Size naturalSize, Size pixels) const
+BitmapPtr PdfDocument::render(int pageIndex, Size naturalSize, Size pixels, Rendering rendering) const
 {
     if (!(naturalSize.width > 0) || !(naturalSize.height > 0) || !(pixels.width >= 1) || !(pixels.height >= 1))
         return nullptr;
@@ -120,7 +120,7 @@ BitmapPtr PdfDocument::render(int pageIndex, Size naturalSize, Size pixels) cons
         return nullptr;
     cairo_t *cr = cairo_create(bitmap->surface());
     cairo_scale(cr, width / naturalSize.width, height / naturalSize.height);
-    drawPage(pageIndex, cr);
+    drawPage(pageIndex, cr, rendering);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_flush(bitmap->surface());
@@ -138,7 +138,7 @@ bool PdfDocument::hasImages(int pageIndex) const
     return images != nullptr;
 }
 
-void PdfDocument::drawPage(int pageIndex, cairo_t *cr) const
+void PdfDocument::drawPage(int pageIndex, cairo_t *cr, Rendering rendering) const
 {
     std::lock_guard lock(m_mutex);
     PageRef ref(m_document, pageIndex);
@@ -150,7 +150,10 @@ void PdfDocument::drawPage(int pageIndex, cairo_t *cr) const
     // poppler clips to the crop box itself; this keeps the promise whatever it does.
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_clip(cr);
-    poppler_page_render(ref.page, cr);
+    if (rendering == Rendering::print)
+        poppler_page_render_for_printing(ref.page, cr);
+    else
+        poppler_page_render(ref.page, cr);
     cairo_restore(cr);
 }
 

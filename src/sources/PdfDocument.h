@@ -18,6 +18,10 @@ namespace cartolo {
 // threads at once, so every call takes the document's lock.
 class PdfDocument {
 public:
+    // Output (print, export, print preview) leaves out what the page marks as
+    // not for print, annotations above all; the screen shows what a viewer shows.
+    enum class Rendering { screen, print };
+
     // Opens with the empty password. Null when the file cannot be read as a PDF
     // or needs a user password.
     static std::shared_ptr<PdfDocument> open(const QString &path);
@@ -39,16 +43,17 @@ public:
 
     // The page upright in a new transparent bitmap of at most `maxPixelSize`
     // pixels on the longer side and at most 4 pixels per point; null on failure.
-    BitmapPtr renderPreview(int pageIndex, Size naturalSize, int maxPixelSize) const;
+    BitmapPtr renderPreview(int pageIndex, Size naturalSize, int maxPixelSize,
+                            Rendering rendering = Rendering::screen) const;
     // The size renderPreview gives, in whole pixels.
     static Size previewSize(Size naturalSize, int maxPixelSize);
     // The page stretched over a new bitmap of exactly `pixels`; null on failure.
-    BitmapPtr render(int pageIndex, Size naturalSize, Size pixels) const;
+    BitmapPtr render(int pageIndex, Size naturalSize, Size pixels, Rendering rendering = Rendering::screen) const;
 
     // Draws the page into `cr` in points with the crop box at the origin and
     // its rotation applied, clipped to the crop box, nothing painted behind it.
     // Vector output when `cr` targets a PDF surface.
-    void drawPage(int pageIndex, cairo_t *cr) const;
+    void drawPage(int pageIndex, cairo_t *cr, Rendering rendering) const;
     // Whether the page draws any raster image; far cheaper than drawing it.
     bool hasImages(int pageIndex) const;
 

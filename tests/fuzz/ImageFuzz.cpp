@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &source : cartolo::ItemSources::load(path)) {
         if (source->naturalSize.width <= 0 || source->naturalSize.height <= 0)
             __builtin_trap(); // a source is never empty
+        cartolo::ItemSources::makePreview(*source);
     }
     cartolo::ItemSources::jpegInfo(path);
     return 0;

@@ -1,5 +1,5 @@
-// PDF files as the loader reads them (pages, crop boxes, rotation, a preview
-// per page), then the first pages written into an export PDF.
+// PDF files as the loader reads them (pages, crop boxes, rotation, a
+// thumbnail per page), then the first pages written into an export PDF.
 
 #include "FuzzSupport.h"
 #include "printing/PdfExport.h"
@@ -20,11 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = QString::fromStdString(fuzz::writeInput("input.pdf", data, size));
-    // Small previews keep each run short; the drawing code is the same.
-    ItemSources::LoadOptions options;
-    options.imagePreviewPixels = 256;
-    options.pdfPreviewPixels = 256;
-    const auto sources = ItemSources::load(path, options);
+    const auto sources = ItemSources::load(path);
     if (sources.empty())
         return 0;
 

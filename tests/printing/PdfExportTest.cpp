@@ -189,7 +189,7 @@ TEST(PdfExport, TruncatedOrPaddedJpegsAreNotPassedThrough)
         const char *name;
         QByteArray bytes;
         int embedded;
-        char topLeft; // the file's red, or the preview's red turned half
+        char topLeft; // the file's red, or the thumbnail's red turned half
     };
     const Case cases[] = {
         {"whole", jpeg, 1, 'R'},
@@ -197,13 +197,13 @@ TEST(PdfExport, TruncatedOrPaddedJpegsAreNotPassedThrough)
         {"truncated", jpeg.left(jpeg.size() - 40), 0, 'Y'},
         {"with data appended", jpeg + QByteArray(200, 'v'), 0, 'R'},
     };
-    // The preview is turned a half, so that it shows when it stands in.
-    const BitmapPtr preview = quadrantBitmap(64, 48, true);
+    // The thumbnail is turned a half, so that it shows when it stands in.
+    const BitmapPtr thumbnail = quadrantBitmap(64, 48, true);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".jpg"));
         ASSERT_TRUE(writeFile(path, c.bytes));
-        const ItemSourcePtr photo = imageSource(path, kQuadrants, nullptr, preview);
+        const ItemSourcePtr photo = imageSource(path, kQuadrants, thumbnail);
         const Exported out = exportJob(jobOf({sheetOf({itemAt(photo, {100, 100}, 128)})}, {200, 200}));
         ASSERT_FALSE(out.error);
         EXPECT_EQ(occurrences(out.bytes, c.bytes), c.embedded);

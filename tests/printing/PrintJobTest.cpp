@@ -193,9 +193,9 @@ TEST(PrintJob, RefusesWhatCannotBePrinted)
 
 TEST(PrintJob, PreviewShowsThePageAsPrintedFromThePreviews)
 {
-    // The file is gone: the preview must come from the source's preview.
+    // The file is gone and no preview was made: the thumbnail stands in.
     const ItemSourcePtr photo =
-        imageSource(QStringLiteral("/nonexistent/photo.jpg"), {64, 48}, nullptr, quadrantBitmap(64, 48));
+        imageSource(QStringLiteral("/nonexistent/photo.jpg"), {64, 48}, quadrantBitmap(64, 48));
     OutputJob job{{sheetOf({}), sheetOf({itemAt(photo, {100, 100}, 128)})}, kA4, true, QStringLiteral("x")};
     job.pages.push_back(sheetOf({itemAt(photo, {100, 100}, 128), itemAt(photo, {100, 200}, 128)}));
     const BitmapPtr preview = renderPreviewPage(job, 1, 842 * 4);

@@ -46,7 +46,7 @@ BitmapPtr quadrantBitmap(int w, int h, bool halfTurned)
     return bitmap;
 }
 
-ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail, BitmapPtr preview)
+ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail)
 {
     auto source = std::make_shared<ItemSource>();
     source->content = ItemSource::Image{path, nullptr};
@@ -55,7 +55,7 @@ ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumb
     source->pixelSize = naturalSize;
     source->dpi = 72;
     source->thumbnail = std::move(thumbnail);
-    source->preview = std::move(preview);
+    source->previewSize = naturalSize;
     return source;
 }
 

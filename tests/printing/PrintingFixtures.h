@@ -28,7 +28,7 @@ QByteArray withOrientation(const QByteArray &jpeg, int orientation);
 // A w × h bitmap in the quadrant colours, optionally turned a half.
 BitmapPtr quadrantBitmap(int w, int h, bool halfTurned = false);
 
-ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail = {}, BitmapPtr preview = {});
+ItemSourcePtr imageSource(const QString &path, Size naturalSize, BitmapPtr thumbnail = {});
 PlacedItem itemAt(const ItemSourcePtr &source, Point center, double width, int rotation = 0);
 Sheet sheetOf(std::vector<PlacedItem> items);
 

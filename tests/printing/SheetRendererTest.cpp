@@ -3,6 +3,9 @@
 
 #include "PrintingFixtures.h"
 
+#include "sources/ItemSources.h"
+
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -106,6 +109,64 @@ TEST(FullImageCache, DecodesEachSourceAtMostOncePerPage)
             }
         }
         EXPECT_EQ(cache.decodeCount(), c.decodesAfterTwoPages);
+    }
+}
+
+
+// A 100 pt page whose only content is a red square annotation marked not to
+// print (/F 0): viewers show it, printers and exports must not.
+QByteArray pageWithScreenOnlyAnnotation()
+{
+    const QByteArray square = "1 0 0 rg 0 0 100 100 re f";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Annots [4 0 R] >>",
+        "<< /Type /Annot /Subtype /Square /Rect [0 0 100 100] /F 0 /AP << /N 5 0 R >> >>",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length " + QByteArray::number(square.size())
+            + " >>\nstream\n" + square + "\nendstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+TEST(SheetRenderer, OutputLeavesOutWhatThePageDoesNotPrint)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("annotated.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pageWithScreenOnlyAnnotation());
+    file.close();
+    const auto pages = ItemSources::loadPDF(path);
+    ASSERT_EQ(pages.size(), 1u);
+
+    // On screen the annotation shows: the fixture holds what it should.
+    const BitmapPtr screen = ItemSources::makePreview(*pages[0]);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(colorName(Bitmap::toImage(screen).pixelColor(200, 200)), 'R');
+
+    // The print preview and the rasterized fallback draw the page as printed.
+    for (const bool rasterized : {false, true}) {
+        SCOPED_TRACE(rasterized);
+        FullImageCache cache(FullImageCache::Mode::previews);
+        if (rasterized)
+            cache.rasterize({pages[0].get()});
+        const BitmapPtr printed = SheetRenderer::renderBitmap({itemAt(pages[0], {100, 100}, 100)}, {200, 200}, 400,
+                                                              SheetRenderer::RenderQuality::full, &cache, false);
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(colorName(Bitmap::toImage(printed).pixelColor(200, 200)), 'W');
     }
 }
 

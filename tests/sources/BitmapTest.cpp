@@ -73,7 +73,7 @@ TEST(FromImage, PastedBitmapIsTakenAt72PixelsPerInch)
     EXPECT_NEAR(source->naturalSize.height / kPointsPerMM, 169.33, 0.005);
     EXPECT_EQ(source->pixelSize, (Size{640, 480}));
     EXPECT_EQ(source->dpi, 72.0);
-    EXPECT_EQ(source->preview, bitmap);
+    EXPECT_EQ(previewOf(source), bitmap);
     ASSERT_TRUE(source->thumbnail);
     EXPECT_EQ(source->thumbnail->width(), 200);
     EXPECT_EQ(source->thumbnail->height(), 150);
@@ -96,13 +96,15 @@ TEST(FromImage, QImageIsConvertedToPremultipliedPixels)
     const uint32_t p = pixel(*embedded, 2999, 9);
     EXPECT_EQ(alpha(p), 128);
     EXPECT_EQ(red(p), 128);
-    ASSERT_TRUE(source->preview);
-    EXPECT_EQ(source->preview->width(), 2048);
-    EXPECT_EQ(source->preview->height(), 6);
+    const BitmapPtr preview = previewOf(source);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->width(), 2048);
+    EXPECT_EQ(preview->height(), 6);
+    EXPECT_EQ(source->previewSize, (Size{2048, 6}));
     EXPECT_FALSE(ItemSources::fromImage(QImage(), QStringLiteral("x")));
 }
 
-TEST(MakeFullImage, PdfPagesHaveNoneAndFilelessImagesUseThePreview)
+TEST(MakeFullImage, PdfPagesHaveNoneAndFilelessImagesUseTheThumbnail)
 {
     const auto pages = ItemSources::loadPDF(fixture("flyer.pdf"));
     ASSERT_EQ(pages.size(), 1u);
@@ -110,8 +112,8 @@ TEST(MakeFullImage, PdfPagesHaveNoneAndFilelessImagesUseThePreview)
 
     ItemSource fileless;
     fileless.content = ItemSource::Image{};
-    fileless.preview = halves(10, 10);
-    EXPECT_EQ(ItemSources::makeFullImage(fileless), fileless.preview);
+    fileless.thumbnail = halves(10, 10);
+    EXPECT_EQ(ItemSources::makeFullImage(fileless), fileless.thumbnail);
 
     // no orientation: decoded as stored, at full size
     const ItemSourcePtr plain = ItemSources::loadImage(fixture("res-tiff-150dpi.tif"));

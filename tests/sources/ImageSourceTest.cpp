@@ -89,11 +89,12 @@ TEST(ImageSource, OrientationsFiveToEightSwapTheAxes)
         const Size shown = swapped ? Size{30, 40} : Size{40, 30};
         EXPECT_EQ(source->pixelSize, shown) << orientation;
         EXPECT_EQ(source->naturalSize, shown) << orientation;
-        ASSERT_TRUE(source->preview);
-        EXPECT_EQ(source->preview->width(), int(shown.width)) << orientation;
-        EXPECT_EQ(source->preview->height(), int(shown.height)) << orientation;
+        const BitmapPtr preview = previewOf(source);
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->width(), int(shown.width)) << orientation;
+        EXPECT_EQ(preview->height(), int(shown.height)) << orientation;
         // small pictures are never enlarged: the thumbnail is the preview
-        EXPECT_EQ(source->thumbnail, source->preview) << orientation;
+        EXPECT_EQ(source->thumbnail, preview) << orientation;
     }
 }
 
@@ -106,14 +107,16 @@ TEST(ImageSource, RotatedPhotoAt300Dpi)
     EXPECT_NEAR(source->naturalSize.width, 720, 1e-9);
     EXPECT_NEAR(source->naturalSize.height, 960, 1e-9);
     EXPECT_EQ(source->dpi, 300.0);
-    ASSERT_TRUE(source->preview);
-    EXPECT_EQ(source->preview->width(), 1536);
-    EXPECT_EQ(source->preview->height(), 2048);
+    EXPECT_EQ(source->previewSize, (Size{1536, 2048}));
+    const BitmapPtr preview = previewOf(source);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->width(), 1536);
+    EXPECT_EQ(preview->height(), 2048);
     ASSERT_TRUE(source->thumbnail);
     EXPECT_EQ(source->thumbnail->width(), 150);
     EXPECT_EQ(source->thumbnail->height(), 200);
     // Turned a quarter to the right, the stored left half is on top.
-    for (const BitmapPtr &bitmap : {source->preview, source->thumbnail}) {
+    for (const BitmapPtr &bitmap : {preview, source->thumbnail}) {
         const uint32_t top = pixel(*bitmap, bitmap->width() / 2, bitmap->height() / 4);
         const uint32_t bottom = pixel(*bitmap, bitmap->width() / 2, bitmap->height() * 3 / 4);
         EXPECT_GT(red(top), 200);
@@ -134,35 +137,35 @@ TEST(ImageSource, RotatedPhotoAt300Dpi)
 TEST(ImageSource, PixelsAreSrgbPremultiplied)
 {
     const ItemSourcePtr alpha = ItemSources::loadImage(fixture("alpha.png"));
-    ASSERT_TRUE(alpha && alpha->preview);
-    const uint32_t p = pixel(*alpha->preview, 1, 1);
+    ASSERT_TRUE(alpha && previewOf(alpha));
+    const uint32_t p = pixel(*previewOf(alpha), 1, 1);
     EXPECT_EQ(cartolo::test::alpha(p), 128);
     EXPECT_EQ(red(p), 128);
     EXPECT_EQ(green(p), 0);
 
     const ItemSourcePtr deep = ItemSources::loadImage(fixture("alpha-16bit.png")); // green, alpha 0x8000
-    ASSERT_TRUE(deep && deep->preview);
-    const uint32_t d = pixel(*deep->preview, 1, 1);
+    ASSERT_TRUE(deep && previewOf(deep));
+    const uint32_t d = pixel(*previewOf(deep), 1, 1);
     EXPECT_EQ(cartolo::test::alpha(d), 128);
     EXPECT_EQ(green(d), 128);
     EXPECT_EQ(red(d), 0);
 
     const ItemSourcePtr greyAlpha = ItemSources::loadImage(fixture("grey-alpha.png"));
-    ASSERT_TRUE(greyAlpha && greyAlpha->preview);
-    EXPECT_EQ(pixel(*greyAlpha->preview, 2, 1), 0xFFC8C8C8u);
+    ASSERT_TRUE(greyAlpha && previewOf(greyAlpha));
+    EXPECT_EQ(pixel(*previewOf(greyAlpha), 2, 1), 0xFFC8C8C8u);
 
     const ItemSourcePtr grey = ItemSources::loadImage(fixture("grey.jpg")); // also orientation 3
-    ASSERT_TRUE(grey && grey->preview);
+    ASSERT_TRUE(grey && previewOf(grey));
     EXPECT_EQ(grey->pixelSize, (Size{40, 30}));
-    const uint32_t g = pixel(*grey->preview, 5, 5);
+    const uint32_t g = pixel(*previewOf(grey), 5, 5);
     EXPECT_NEAR(red(g), 90, 3);
     EXPECT_EQ(red(g), green(g));
     EXPECT_EQ(green(g), blue(g));
 
     // CMYK all ink 0 but black: comes out dark in sRGB, not as three bands of CMY
     const ItemSourcePtr cmyk = ItemSources::loadImage(fixture("cmyk.jpg"));
-    ASSERT_TRUE(cmyk && cmyk->preview);
-    const uint32_t k = pixel(*cmyk->preview, 5, 5);
+    ASSERT_TRUE(cmyk && previewOf(cmyk));
+    const uint32_t k = pixel(*previewOf(cmyk), 5, 5);
     EXPECT_LT(red(k) + green(k) + blue(k), 200);
     EXPECT_EQ(cartolo::test::alpha(k), 255);
 }

@@ -1,4 +1,5 @@
 #include "sources/ItemSources.h"
+#include "sources/PreviewCache.h"
 
 #include "SourceTestSupport.h"
 
@@ -48,30 +49,37 @@ TEST(Load, HostileFilesGiveNoSourceQuickly)
     EXPECT_TRUE(ItemSources::load(fixture("no-such-file.jpg")).empty());
 }
 
-TEST(Load, FileThatVanishesAfterImportFallsBackToThePreview)
+TEST(Load, FileThatVanishesAfterImportFallsBackToItsPreviewOrThumbnail)
 {
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("photo.jpg"));
-    ASSERT_TRUE(QFile::copy(fixture("orientation-6.jpg"), copy));
-    const ItemSourcePtr source = ItemSources::loadImage(copy);
-    ASSERT_TRUE(source && source->preview);
+    const QString shown = dir.filePath(QStringLiteral("shown.jpg"));
+    const QString unseen = dir.filePath(QStringLiteral("unseen.jpg"));
+    ASSERT_TRUE(QFile::copy(fixture("photo-orientation6-300dpi.jpg"), shown));
+    ASSERT_TRUE(QFile::copy(fixture("orientation-6.jpg"), unseen));
+    const ItemSourcePtr source = ItemSources::loadImage(unseen);
+    ASSERT_TRUE(source && source->thumbnail);
 
     const BitmapPtr full = ItemSources::makeFullImage(*source);
     ASSERT_TRUE(full);
-    EXPECT_NE(full, source->preview); // decoded anew from the file
+    EXPECT_NE(full, source->thumbnail); // decoded anew from the file
     EXPECT_EQ(full->width(), 30);
     EXPECT_EQ(full->height(), 40);
 
-    ASSERT_TRUE(QFile::remove(copy));
-    EXPECT_EQ(ItemSources::makeFullImage(*source), source->preview);
-    EXPECT_TRUE(ItemSources::load(copy).empty());
+    ASSERT_TRUE(QFile::remove(unseen));
+    EXPECT_EQ(ItemSources::makeFullImage(*source), source->thumbnail);
+    EXPECT_TRUE(ItemSources::load(unseen).empty());
 
+    // a preview that a view made meanwhile is better than the thumbnail
+    const ItemSourcePtr large = ItemSources::loadImage(shown);
+    ASSERT_TRUE(large);
+    const BitmapPtr preview = PreviewCache::shared().previewNow(large);
+    ASSERT_TRUE(preview);
     // replaced by something that no longer decodes
-    QFile broken(copy);
+    QFile broken(shown);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    EXPECT_EQ(ItemSources::makeFullImage(*source), source->preview);
+    EXPECT_EQ(ItemSources::makeFullImage(*large), preview);
 }
 
 TEST(Load, ManyFilesAtOnceOnWorkerThreads)
@@ -90,18 +98,18 @@ TEST(Load, ManyFilesAtOnceOnWorkerThreads)
         for (std::size_t k = 0; k < alone.size(); ++k) {
             EXPECT_EQ(results[i][k]->name, alone[k]->name);
             EXPECT_EQ(results[i][k]->naturalSize, alone[k]->naturalSize);
-            EXPECT_EQ(results[i][k]->preview != nullptr, alone[k]->preview != nullptr);
+            EXPECT_EQ(results[i][k]->thumbnail != nullptr, alone[k]->thumbnail != nullptr);
         }
     }
 }
 
-TEST(Load, WithoutPreviewsOnlyWhatCannotBeCheckedIsDecoded)
+TEST(Load, WithoutThumbnailsOnlyWhatCannotBeCheckedIsDecoded)
 {
-    const ItemSources::LoadOptions none{0, 0};
+    const ItemSources::LoadOptions none{.thumbnails = false};
     struct Case {
         const char *file;
         std::size_t sources;
-        std::optional<int> previewSide; // absent: no preview
+        std::optional<int> thumbnailSide; // absent: no thumbnail
     };
     const Case cases[] = {
         {"photo-orientation6-300dpi.jpg", 1, std::nullopt}, // a whole JPEG needs no decode
@@ -115,9 +123,10 @@ TEST(Load, WithoutPreviewsOnlyWhatCannotBeCheckedIsDecoded)
         for (const ItemSourcePtr &s : sources) {
             const auto full = ItemSources::load(fixture(c.file));
             EXPECT_EQ(s->naturalSize, full.front()->naturalSize) << c.file;
-            ASSERT_EQ(bool(s->preview), c.previewSide.has_value()) << c.file;
-            if (s->preview) {
-                EXPECT_EQ(std::max(s->preview->width(), s->preview->height()), *c.previewSide) << c.file;
+            EXPECT_EQ(s->previewSize, full.front()->previewSize) << c.file;
+            ASSERT_EQ(bool(s->thumbnail), c.thumbnailSide.has_value()) << c.file;
+            if (s->thumbnail) {
+                EXPECT_EQ(std::max(s->thumbnail->width(), s->thumbnail->height()), *c.thumbnailSide) << c.file;
             }
         }
     }

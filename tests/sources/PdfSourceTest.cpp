@@ -52,8 +52,9 @@ TEST(PdfSource, RotationSwapsTheCropBoxSides)
         EXPECT_EQ(pages[i]->naturalSize, expected[i]) << i;
         EXPECT_FALSE(pages[i]->pixelSize) << i;
         EXPECT_FALSE(pages[i]->dpi) << i;
-        ASSERT_TRUE(pages[i]->preview) << i;
-        EXPECT_EQ(pages[i]->preview->height(), expected[i] == upright ? 2000 : 1413) << i;
+        const BitmapPtr preview = previewOf(pages[i]);
+        ASSERT_TRUE(preview) << i;
+        EXPECT_EQ(preview->height(), expected[i] == upright ? 2000 : 1413) << i;
         const auto &page = std::get<ItemSource::PdfPage>(pages[i]->content);
         EXPECT_EQ(page.document->cropBoxSize(int(i)), upright) << i;
         EXPECT_EQ(page.document->rotation(int(i)), expected[i] == upright ? 0 : 90) << i;
@@ -70,9 +71,11 @@ TEST(PdfSource, PreviewSizeFollowsTheLongerSideAndTheScaleCap)
     for (const Case &c : cases) {
         const auto pages = ItemSources::loadPDF(fixture(c.file));
         ASSERT_EQ(pages.size(), 1u) << c.file;
-        ASSERT_TRUE(pages[0]->preview) << c.file;
-        EXPECT_EQ(pages[0]->preview->width(), c.width) << c.file;
-        EXPECT_EQ(pages[0]->preview->height(), c.height) << c.file;
+        EXPECT_EQ(pages[0]->previewSize, (Size{double(c.width), double(c.height)})) << c.file;
+        const BitmapPtr preview = previewOf(pages[0]);
+        ASSERT_TRUE(preview) << c.file;
+        EXPECT_EQ(preview->width(), c.width) << c.file;
+        EXPECT_EQ(preview->height(), c.height) << c.file;
         ASSERT_TRUE(pages[0]->thumbnail) << c.file;
         EXPECT_EQ(std::max(pages[0]->thumbnail->width(), pages[0]->thumbnail->height()), 200) << c.file;
     }
@@ -84,7 +87,9 @@ TEST(PdfSource, PreviewShowsOnlyTheCropBox)
     const auto pages = ItemSources::loadPDF(fixture("cropped.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]->naturalSize, (Size{100, 50}));
-    const Bitmap &preview = *pages[0]->preview;
+    const BitmapPtr made = previewOf(pages[0]);
+    ASSERT_TRUE(made);
+    const Bitmap &preview = *made;
     const uint32_t top = pixel(preview, 200, 50);
     const uint32_t bottom = pixel(preview, 200, 150);
     EXPECT_EQ(red(top), 255);
@@ -102,7 +107,7 @@ TEST(PdfSource, DrawPageStaysInsideTheCropBoxWherePlaced)
     auto surface = Bitmap::create(200, 150);
     cairo_t *cr = cairo_create(surface->surface());
     cairo_translate(cr, 50, 50);
-    page.document->drawPage(page.pageIndex, cr);
+    page.document->drawPage(page.pageIndex, cr, PdfDocument::Rendering::print);
     cairo_destroy(cr);
     cairo_surface_flush(surface->surface());
     EXPECT_EQ(red(pixel(*surface, 100, 60)), 255);
@@ -117,7 +122,9 @@ TEST(PdfSource, QuarterTurnedPageIsRenderedUpright)
     const auto pages = ItemSources::loadPDF(fixture("rotated-90.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]->naturalSize, (Size{100, 200}));
-    const Bitmap &preview = *pages[0]->preview;
+    const BitmapPtr made = previewOf(pages[0]);
+    ASSERT_TRUE(made);
+    const Bitmap &preview = *made;
     ASSERT_EQ(preview.width(), 400);
     ASSERT_EQ(preview.height(), 800);
     EXPECT_EQ(green(pixel(preview, 200, 20)), 255);   // turned clockwise: the left strip is on top
@@ -130,7 +137,9 @@ TEST(PdfSource, UnpaintedAreasStayTransparent)
     // flyer.pdf paints only a 10 pt square at its lower left corner.
     const auto pages = ItemSources::loadPDF(fixture("flyer.pdf"));
     ASSERT_EQ(pages.size(), 1u);
-    const Bitmap &preview = *pages[0]->preview;
+    const BitmapPtr made = previewOf(pages[0]);
+    ASSERT_TRUE(made);
+    const Bitmap &preview = *made;
     EXPECT_EQ(pixel(preview, preview.width() / 2, preview.height() / 2), 0u);
     EXPECT_EQ(blue(pixel(preview, 5, preview.height() - 5)), 255);
 }
@@ -176,7 +185,7 @@ TEST(PdfSource, PagesOfOneDocumentDrawFromSeveralThreads)
                 // and draw into a vector surface as output does
                 cairo_surface_t *surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
                 cairo_t *cr = cairo_create(surface);
-                document->drawPage(t % 3, cr);
+                document->drawPage(t % 3, cr, PdfDocument::Rendering::screen);
                 cairo_destroy(cr);
                 cairo_surface_destroy(surface);
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Bitmap.h"
+#include "sources/ItemSources.h"
 
 #include <QString>
 
@@ -10,6 +11,9 @@
 namespace cartolo::test {
 
 inline QString fixture(const char *name) { return QStringLiteral(CARTOLO_TEST_DATA "/") + QLatin1String(name); }
+
+// The source's preview, made as a view gets it, without the cache.
+inline BitmapPtr previewOf(const ItemSourcePtr &source) { return source ? ItemSources::makePreview(*source) : nullptr; }
 
 // The premultiplied ARGB value of one pixel.
 inline uint32_t pixel(const Bitmap &bitmap, int x, int y)

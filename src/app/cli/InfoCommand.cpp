@@ -40,7 +40,8 @@ QString jsonLine(const ItemSource &source)
                           "\"preview\": %6, \"thumbnail\": %7}")
         .arg(json::string(source.name), source.isPdfPage() ? QStringLiteral("pdf") : QStringLiteral("image"),
              jsonPair(source.naturalSize), jsonPair(source.pixelSize),
-             source.dpi ? number(*source.dpi) : QStringLiteral("null"), jsonPair(bitmapSize(source.preview)),
+             source.dpi ? number(*source.dpi) : QStringLiteral("null"),
+             jsonPair(source.thumbnail ? std::optional(source.previewSize) : std::nullopt),
              jsonPair(bitmapSize(source.thumbnail)));
 }
 

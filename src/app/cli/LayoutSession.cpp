@@ -136,9 +136,9 @@ LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
     LayoutModel::Dependencies dependencies;
     dependencies.preferencesFile = preferencesFile;
     dependencies.dialogs = m_dialogs.get();
-    // Nothing here is shown on a screen: loading without previews is far
+    // Nothing here is shown on a screen: loading without thumbnails is far
     // cheaper and gives the same layout.
-    dependencies.loadFile = [](const QString &path) { return ItemSources::load(path, {0, 0}); };
+    dependencies.loadFile = [](const QString &path) { return ItemSources::load(path, {.thumbnails = false}); };
     m_model = std::make_unique<LayoutModel>(std::move(dependencies));
     m_model->setUndoStack(m_undoStack.get());
     QObject::connect(m_model.get(), &LayoutModel::noticeShown, m_model.get(), [this](const QString &text) {

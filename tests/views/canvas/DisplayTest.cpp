@@ -150,8 +150,7 @@ TEST_F(CanvasDisplayTest, ScreenshotMatchesTheSheetGeometry)
         image.fill(Qt::red);
         return image;
     }();
-    auto source = std::make_shared<ItemSource>(*ModelTest::source({200, 200}));
-    source->preview = ItemSources::fromImage(red, QStringLiteral("red"))->preview;
+    const ItemSourcePtr source = ItemSources::fromImage(red, QStringLiteral("red"));
     PreviewCache::shared().previewNow(source); // ready before the first paint
     put({PlacedItem::make(source, {300, 400}, 200)});
     settle();
