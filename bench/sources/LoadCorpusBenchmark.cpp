@@ -134,7 +134,7 @@ void CartoloLoadImage(benchmark::State &state)
 {
     runCorpus(state, [](const std::string &file) {
         const cartolo::ItemSourcePtr source = cartolo::ItemSources::loadImage(QString::fromStdString(file));
-        return source && source->preview && source->thumbnail;
+        return source && source->thumbnail && cartolo::ItemSources::makePreview(*source);
     });
 }
 
