@@ -28,6 +28,8 @@
 
 #include <vips/vips.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -49,6 +51,16 @@ double peakMemoryMB()
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
+}
+
+// CPU seconds of all threads; a fairer measure than the wall clock when
+// other work shares the machine.
+double processCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double megabytes(const BitmapPtr &bitmap)
@@ -84,6 +96,7 @@ PrintSetup a4Setup(const SheetSettings &settings)
 struct ImportResult {
     double importSeconds = 0;
     double firstSheetSeconds = 0;
+    double cpuSeconds = 0; // up to the first sheet's previews
     int items = 0;
     int firstSheetItems = 0;
     double thumbnailMB = 0;
@@ -131,10 +144,12 @@ ImportResult runImport(const QStringList &files)
         if (waiting.empty())
             loop.quit();
     });
+    const double cpuBefore = processCpuSeconds();
     clock.start();
     model.addFiles(urls);
     loop.exec();
     result.firstSheetSeconds = clock.nsecsElapsed() / 1e9;
+    result.cpuSeconds = processCpuSeconds() - cpuBefore;
     result.peakMB = peakMemoryMB();
 
     std::set<const ItemSource *> seen;
@@ -251,18 +266,21 @@ int main(int argc, char **argv)
     vips::ensureStarted(); // started the same way for both pipelines, outside the timing
 
     const ImportResult r = runImport(files);
-    std::printf("files %lld items %d firstSheetItems %d import %.3f s firstSheet %.3f s peak %.1f MB "
+    std::printf("files %lld items %d firstSheetItems %d import %.3f s firstSheet %.3f s cpu %.3f s peak %.1f MB "
                 "thumbnails %.1f MB firstSheetPreviews %.1f MB\n",
-                qlonglong(files.size()), r.items, r.firstSheetItems, r.importSeconds, r.firstSheetSeconds, r.peakMB,
-                r.thumbnailMB, r.previewMB);
+                qlonglong(files.size()), r.items, r.firstSheetItems, r.importSeconds, r.firstSheetSeconds,
+                r.cpuSeconds, r.peakMB, r.thumbnailMB, r.previewMB);
     if (args[0] == QLatin1String("anchor")) {
         QElapsedTimer clock;
+        const double cpuBefore = processCpuSeconds();
         clock.start();
         const bool ok = forEachInParallel(files, [](const QString &file) { return vipsThumbnail(file, 200); })
                         && forEachInParallel(r.firstSheetFiles, [](const QString &file) { return vipsThumbnail(file, 2048); });
         const double anchor = clock.nsecsElapsed() / 1e9;
-        std::printf("anchor vips_thumbnail %.3f s (%s); import with first-sheet previews / anchor = %.2f\n", anchor,
-                    ok ? "ok" : "FAILED", r.firstSheetSeconds / anchor);
+        const double anchorCpu = processCpuSeconds() - cpuBefore;
+        std::printf("anchor vips_thumbnail %.3f s cpu %.3f s (%s); import with first-sheet previews / anchor = %.2f, "
+                    "cpu %.2f\n",
+                    anchor, anchorCpu, ok ? "ok" : "FAILED", r.firstSheetSeconds / anchor, r.cpuSeconds / anchorCpu);
     }
     return 0;
 }
