@@ -1,11 +1,13 @@
-// The panels on a layout of 100 sheets with 4 photos each, shown offscreen
-// (QT_QPA_PLATFORM=offscreen unless set): switching sheets must render no
-// thumbnail, an edit must render one (5 ms), and a committed number field must
-// reach the repainted panels within a frame (16 ms). The strip renders a stale
-// thumbnail after that frame: BM_CommitNumberField times the frame, and
-// BM_CommitNumberFieldAndTile the frame plus the thumbnail of the edited sheet.
+// The canvas, strip and inspector on a layout of 100 sheets with 4 photos
+// each, shown offscreen (QT_QPA_PLATFORM=offscreen unless set): switching
+// sheets must render no thumbnail, an edit must render one (5 ms), and a
+// committed number field must reach the repainted canvas and panels within a
+// frame (16 ms). The strip renders a stale thumbnail after that frame:
+// BM_CommitNumberField times the frame, BM_CommitNumberFieldAndTile the frame
+// plus the thumbnail of the edited sheet.
 #include "model/LayoutModel.h"
 #include "printing/SheetRenderer.h"
+#include "views/canvas/SheetCanvasView.h"
 #include "views/inspector/InspectorView.h"
 #include "views/inspector/NumberField.h"
 #include "views/strip/SheetStrip.h"
@@ -58,6 +60,7 @@ struct Window {
     QUndoStack stack;
     std::unique_ptr<LayoutModel> model;
     std::unique_ptr<QWidget> window;
+    SheetCanvasView *canvas = nullptr;
     SheetStrip *strip = nullptr;
     InspectorView *inspector = nullptr;
 
@@ -89,6 +92,8 @@ struct Window {
 
         window = std::make_unique<QWidget>();
         window->resize(1200, 900);
+        canvas = new SheetCanvasView(*model, window.get());
+        canvas->setGeometry(0, 0, 890, 780);
         strip = new SheetStrip(*model, window.get());
         strip->setGeometry(0, 780, 890, strip->height());
         inspector = new InspectorView(*model, window.get());
@@ -97,7 +102,7 @@ struct Window {
         QApplication::processEvents();
     }
 
-    // The repaint that a change posted (the first frame).
+    // The canvas's queued re-sync and the repaint that the change posted (the first frame).
     static void repaint() { QApplication::sendPostedEvents(nullptr, 0); }
     // That, and what runs after it: the strip's thumbnails.
     static void settle()

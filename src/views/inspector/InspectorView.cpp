@@ -390,7 +390,7 @@ QWidget *InspectorView::buildSelectionSection()
     remove->setObjectName(QStringLiteral("deleteButton"));
     for (QPushButton *b : {duplicate, remove})
         b->setAutoDefault(false);
-        connect(duplicate, &QPushButton::clicked, &m_model, &LayoutModel::duplicateSelection);
+    connect(duplicate, &QPushButton::clicked, &m_model, &LayoutModel::duplicateSelection);
     connect(remove, &QPushButton::clicked, &m_model, &LayoutModel::deleteSelection);
     editRow->addWidget(duplicate);
     editRow->addStretch(1);
