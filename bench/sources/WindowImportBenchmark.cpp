@@ -28,6 +28,7 @@
 
 #include <vips/vips.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -250,6 +251,7 @@ int compareSizes(const QStringList &files)
 
 int main(int argc, char **argv)
 {
+    mallopt(M_ARENA_MAX, 2 * std::max(1, int(std::thread::hardware_concurrency()))); // as cartolo's main does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);

@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 
 using namespace cartolo;
 
@@ -92,6 +96,10 @@ int runCommandLine(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Each libvips worker thread would get a malloc arena of its own that
+    // keeps the pages it freed: importing 300 photos then peaked at twice the
+    // memory of 30. Two arenas per core keep it proportionate.
+    mallopt(M_ARENA_MAX, 2 * std::max(1, int(std::thread::hardware_concurrency())));
     if (isCommandLine(argc, argv))
         return runCommandLine(argc, argv);
     return app::runWindow(argc, argv);
