@@ -14,6 +14,9 @@
 #include <QMenu>
 #include <QMimeData>
 
+// Resources of a static library are registered only when asked for by name.
+static void initCanvasResources() { Q_INIT_RESOURCE(canvas); }
+
 namespace cartolo {
 
 namespace {
@@ -21,6 +24,8 @@ namespace {
 // A theme icon, or the bundled one of the same name where the theme has none.
 QIcon canvasIcon(const QString &name)
 {
+    static const bool registered = (initCanvasResources(), true);
+    Q_UNUSED(registered);
     return QIcon::fromTheme(name, QIcon(QStringLiteral(":/canvas/icons/%1.svg").arg(name)));
 }
 

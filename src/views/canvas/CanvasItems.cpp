@@ -118,10 +118,17 @@ void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         // One good reduction per size keeps painting cheap and free of aliasing.
         m_stale = false;
         const QImage image = m_source ? sourceImage(m_source) : QImage();
-        if (!image.isNull())
+        if (!image.isNull()) {
             m_scaled = QPixmap::fromImage(image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_scaled.setDevicePixelRatio(m_paintedRatio);
+        }
         if (m_scaled.isNull())
             return;
+    }
+    if (m_scaled.size() == wanted && painter->worldTransform().type() <= QTransform::TxTranslate) {
+        // Already the right size: a plain copy, by far the cheapest way to paint.
+        painter->drawPixmap(rect().topLeft(), m_scaled);
+        return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(rect(), m_scaled, QRectF(m_scaled.rect()));

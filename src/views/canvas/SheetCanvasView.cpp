@@ -64,8 +64,8 @@ SheetCanvasView::SheetCanvasView(LayoutModel &model, QWidget *parent)
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    setOptimizationFlag(QGraphicsView::DontSavePainterState, false);
+    // Exact regions while they are simple, their bounding rectangle once a drag makes them ragged.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     viewport()->setMouseTracking(true);
@@ -112,8 +112,12 @@ void SheetCanvasView::setUpLayers()
     m_printableBorder->setBrush(Qt::NoBrush);
     m_chromeContainer = makeLayer<QGraphicsRectItem>(nullptr, "chromeContainer", 2);
     m_chromeContainer->setFlag(QGraphicsItem::ItemHasNoContents);
-    m_guides = makeLayer<QGraphicsPathItem>(nullptr, "guides", 3);
-    m_guides->setBrush(Qt::NoBrush);
+    // One item per guide: a single path holding both would span the sheet, and
+    // every drag event would then repaint all of it.
+    for (QGraphicsPathItem *&guide : m_guides) {
+        guide = makeLayer<QGraphicsPathItem>(nullptr, &guide == &m_guides[0] ? "guideX" : "guideY", 3);
+        guide->setBrush(Qt::NoBrush);
+    }
     m_marquee = makeLayer<QGraphicsPathItem>(nullptr, "marquee", 4);
     m_marquee->setVisible(false);
     m_drop = makeLayer<QGraphicsPathItem>(nullptr, "drop", 5);
@@ -121,8 +125,14 @@ void SheetCanvasView::setUpLayers()
     m_drop->setVisible(false);
     m_hudBox = makeLayer<HudItem>(nullptr, "hud", 6);
     m_hudBox->setVisible(false);
+    // What stays put during pointer work is drawn once and copied afterwards,
+    // as a compositor would: paper and shadow, margin tint, hatch, border.
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_marginFill),
+                                static_cast<QGraphicsItem *>(m_hatch), static_cast<QGraphicsItem *>(m_printableBorder)})
+        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_sheetClip),
-                                static_cast<QGraphicsItem *>(m_chromeContainer), static_cast<QGraphicsItem *>(m_guides),
+                                static_cast<QGraphicsItem *>(m_chromeContainer), static_cast<QGraphicsItem *>(m_guides[0]),
+                                static_cast<QGraphicsItem *>(m_guides[1]),
                                 static_cast<QGraphicsItem *>(m_marquee), static_cast<QGraphicsItem *>(m_drop),
                                 static_cast<QGraphicsItem *>(m_hudBox)})
         m_scene->addItem(item);
@@ -186,14 +196,18 @@ void SheetCanvasView::setLive(bool live)
 
 void SheetCanvasView::sync(bool animated)
 {
-    const QSizeF bounds(viewport()->size());
-    m_scene->setSceneRect(QRectF(QPointF(0, 0), bounds));
-    setSceneRect(m_scene->sceneRect());
+    const QRectF bounds(QPointF(0, 0), QSizeF(viewport()->size()));
+    if (sceneRect() != bounds) {
+        m_scene->setSceneRect(bounds);
+        setSceneRect(bounds);
+    }
 
     const Colors c = colors();
     const ViewTransform t = viewTransform();
     const Size sheet = m_model.sheetSize();
-    setBackgroundBrush(c.underPage);
+    // Setting the backdrop repaints the whole view, so only when it changes.
+    if (backgroundBrush().color() != c.underPage || backgroundBrush().style() != Qt::SolidPattern)
+        setBackgroundBrush(c.underPage);
 
     m_animator.begin(animated);
     const QRectF r = t.toView(Rect{0, 0, sheet.width, sheet.height});
@@ -326,19 +340,22 @@ void SheetCanvasView::syncItems(const std::vector<PlacedItem> &items, const View
 
 void SheetCanvasView::syncOverlays(const ViewTransform &t, const QRectF &r, const Colors &c)
 {
-    QPainterPath guides;
+    QPainterPath vertical;
     if (m_guideX) {
         const double x = std::round(t.toView(Point{*m_guideX, 0}).x()) + 0.5;
-        guides.moveTo(x, r.top() - kGuideOverhang);
-        guides.lineTo(x, r.bottom() + kGuideOverhang);
+        vertical.moveTo(x, r.top() - kGuideOverhang);
+        vertical.lineTo(x, r.bottom() + kGuideOverhang);
     }
+    QPainterPath horizontal;
     if (m_guideY) {
         const double y = std::round(t.toView(Point{0, *m_guideY}).y()) + 0.5;
-        guides.moveTo(r.left() - kGuideOverhang, y);
-        guides.lineTo(r.right() + kGuideOverhang, y);
+        horizontal.moveTo(r.left() - kGuideOverhang, y);
+        horizontal.lineTo(r.right() + kGuideOverhang, y);
     }
-    m_guides->setPen(strokePen(c.pink, 1));
-    m_guides->setPath(guides);
+    for (QGraphicsPathItem *guide : m_guides)
+        guide->setPen(strokePen(c.pink, 1));
+    m_guides[0]->setPath(vertical);
+    m_guides[1]->setPath(horizontal);
 
     if (const auto *marquee = std::get_if<MarqueeDrag>(&m_drag)) {
         const Rect m{std::min(marquee->start.x, marquee->current.x), std::min(marquee->start.y, marquee->current.y),

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <array>
 #include <optional>
 #include <variant>
 
@@ -150,7 +151,7 @@ private:
     canvas::MaskedPathItem *m_hatch = nullptr;
     QGraphicsPathItem *m_printableBorder = nullptr;
     QGraphicsRectItem *m_chromeContainer = nullptr;
-    QGraphicsPathItem *m_guides = nullptr;
+    std::array<QGraphicsPathItem *, 2> m_guides{}; // vertical, horizontal
     QGraphicsPathItem *m_marquee = nullptr;
     QGraphicsPathItem *m_drop = nullptr;
     canvas::HudItem *m_hudBox = nullptr;

@@ -132,6 +132,8 @@ TEST_F(CanvasCommandsTest, ContextMenuOverSpaceAndOverAnItem)
     EXPECT_EQ(titles(popup), QStringList({"Rotate Right", "Rotate Left", "-", "Actual Size", "Fit to Printable Area",
                                           "-", "Duplicate", "Move to Sheet", "Bring to Front", "Send to Back", "-",
                                           "Delete"}));
+    for (const QAction *action : popup->actions())
+        EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->text();
     popup->close();
 
     // A right-click on a member of a multi-selection keeps it; one sheet offers only a new sheet.

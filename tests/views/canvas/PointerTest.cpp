@@ -30,10 +30,13 @@ TEST_F(CanvasPointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
     EXPECT_EQ(stack.count(), 0);
     const Rect snapped{18, 550 - g - 80, 100, 80};
     expectNear(shownFrame(a), view->toView(snapped));
-    const QPainterPath guides = pathLayer("guides")->path();
-    ASSERT_EQ(guides.elementCount(), 4);
-    EXPECT_EQ(guides.elementAt(0).x, std::round(at(18, 0).x()) + 0.5);
-    EXPECT_EQ(guides.elementAt(2).y, std::round(at(0, 550 - g).y()) + 0.5);
+    const QPainterPath vertical = pathLayer("guideX")->path();
+    const QPainterPath horizontal = pathLayer("guideY")->path();
+    ASSERT_EQ(vertical.elementCount(), 2);
+    ASSERT_EQ(horizontal.elementCount(), 2);
+    EXPECT_EQ(vertical.elementAt(0).x, std::round(at(18, 0).x()) + 0.5);
+    EXPECT_EQ(vertical.elementAt(0).y, layer("sheetClip")->sceneBoundingRect().top() - 12);
+    EXPECT_EQ(horizontal.elementAt(0).y, std::round(at(0, 550 - g).y()) + 0.5);
     EXPECT_TRUE(layer("hud")->isVisible());
     EXPECT_EQ(hudText(), "X " + mm(18) + "  Y " + mm(snapped.y) + " mm");
 
@@ -42,7 +45,8 @@ TEST_F(CanvasPointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
     EXPECT_EQ(stack.undoText(), "Move");
     EXPECT_NEAR(itemById(a).center.x, 68, 1e-9);
     EXPECT_NEAR(itemById(a).center.y, 550 - g - 40, 1e-9);
-    EXPECT_TRUE(pathLayer("guides")->path().isEmpty());
+    EXPECT_TRUE(pathLayer("guideX")->path().isEmpty());
+    EXPECT_TRUE(pathLayer("guideY")->path().isEmpty());
     EXPECT_FALSE(layer("hud")->isVisible());
     expectNear(shownFrame(a), view->toView(itemById(a).frame()));
     stack.undo();
@@ -56,7 +60,7 @@ TEST_F(CanvasPointerTest, GroupMoveWithCtrlDoesNotSnapAndShiftClickDeselects)
     EXPECT_EQ(model->selection(), (QSet<QUuid>{a, b}));
     // 130 - 150 + 19 = -1: the left edge would snap to the sheet's edge without Ctrl.
     drag(at(400 - 149, 600 + 10), Qt::ControlModifier);
-    EXPECT_TRUE(pathLayer("guides")->path().isEmpty());
+    EXPECT_TRUE(pathLayer("guideX")->path().isEmpty());
     release(at(400 - 149, 600 + 10), Qt::ControlModifier);
     EXPECT_EQ(stack.count(), 1);
     EXPECT_NEAR(itemById(a).center.x, 51, 1e-9);
@@ -86,9 +90,10 @@ TEST_F(CanvasPointerTest, CornerResizeKeepsTheAnchorSnapsAndStopsAtFiveMillimetr
     // The corner projects to about (348.2, 418.5): 1.8 from B's left edge, 2.4 from the sheet's middle: x wins.
     drag(at(347, 420));
     expectNear(shownFrame(a), view->toView(Rect{150, 260, 200, 160}));
-    const QPainterPath guides = pathLayer("guides")->path();
-    ASSERT_EQ(guides.elementCount(), 2);
-    EXPECT_EQ(guides.elementAt(0).x, std::round(at(350, 0).x()) + 0.5);
+    const QPainterPath guide = pathLayer("guideX")->path();
+    ASSERT_EQ(guide.elementCount(), 2);
+    EXPECT_EQ(guide.elementAt(0).x, std::round(at(350, 0).x()) + 0.5);
+    EXPECT_TRUE(pathLayer("guideY")->path().isEmpty()); // a resize snaps one axis
     EXPECT_EQ(hudText(), mm(200) + " \u00D7 " + mm(160) + " mm  \u00B7  200%");
     EXPECT_EQ(itemById(a).width, 100);
     release(at(347, 420));
