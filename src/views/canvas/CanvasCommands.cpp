@@ -2,6 +2,7 @@
 #include "SheetCanvasView.h"
 
 #include "model/LayoutModel.h"
+#include "views/window/ThemeIcons.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,19 +15,20 @@
 #include <QMenu>
 #include <QMimeData>
 
-// Resources of a static library are registered only when asked for by name.
+// The canvas's own icons join the window's ":/icons"; resources of a static
+// library are registered only when asked for by name.
 static void initCanvasResources() { Q_INIT_RESOURCE(canvas); }
 
 namespace cartolo {
 
 namespace {
 
-// A theme icon, or the bundled one of the same name where the theme has none.
-QIcon canvasIcon(const QString &name)
+// A theme icon, or the bundled one of the same name in the menu's text colour.
+QIcon canvasIcon(const QString &name, const QColor &color)
 {
     static const bool registered = (initCanvasResources(), true);
     Q_UNUSED(registered);
-    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/canvas/icons/%1.svg").arg(name)));
+    return ThemeIcons::icon(name, color);
 }
 
 bool isTableKey(int key)
@@ -101,8 +103,9 @@ void SheetCanvasView::keyPressEvent(QKeyEvent *event)
 QMenu *SheetCanvasView::contextMenuAt(QPointF v, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    const auto add = [this](QMenu *to, const QString &title, const char *icon, auto handler) {
-        QAction *action = to->addAction(*icon ? canvasIcon(QString::fromLatin1(icon)) : QIcon(), title);
+    const QColor iconColor = menu->palette().color(QPalette::Text);
+    const auto add = [this, iconColor](QMenu *to, const QString &title, const char *icon, auto handler) {
+        QAction *action = to->addAction(*icon ? canvasIcon(QString::fromLatin1(icon), iconColor) : QIcon(), title);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
@@ -130,7 +133,7 @@ QMenu *SheetCanvasView::contextMenuAt(QPointF v, QWidget *parent)
     menu->addSeparator();
     add(menu, tr("Duplicate"), "edit-copy", [this] { m_model.duplicateSelection(); });
 
-    QMenu *sheets = menu->addMenu(canvasIcon(QStringLiteral("go-next")), tr("Move to Sheet"));
+    QMenu *sheets = menu->addMenu(canvasIcon(QStringLiteral("go-next"), iconColor), tr("Move to Sheet"));
     const int current = m_model.currentSheetIndex();
     for (int i = 0; i < int(m_model.sheets().size()); ++i) {
         if (i != current)
