@@ -43,7 +43,7 @@ QFormLayout *makeForm(QWidget *parent)
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setHorizontalSpacing(10);
+    form->setHorizontalSpacing(8);
     form->setVerticalSpacing(8);
     return form;
 }
@@ -81,7 +81,7 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
     setAccessibleName(tr("Inspector"));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(14);
     column->addWidget(buildSheetSection());
     column->addWidget(buildSelectionSection());
@@ -93,7 +93,6 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

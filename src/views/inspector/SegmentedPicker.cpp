@@ -5,7 +5,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPushButton>
+#include <QToolButton>
 
 namespace cartolo {
 
@@ -17,9 +17,13 @@ SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringLis
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (int i = 0; i < choices.size(); ++i) {
-        auto *button = new QPushButton(choices[i], this);
+        // Tool buttons: push buttons are never narrower than 80 pixels, which
+        // would not leave two segments room in a 280-point column.
+        auto *button = new QToolButton(this);
+        button->setText(choices[i]);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setCheckable(true);
-        button->setAutoDefault(false);
         button->setAccessibleName(choices[i]);
         button->setAccessibleDescription(accessibleName);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
