@@ -76,6 +76,9 @@ Result<UpdateManifest> decode(std::string_view json)
 
 Result<UpdateManifest> UpdateManifest::fromJson(std::string_view json)
 {
+    // JSON text carries no byte-order mark (RFC 8259); the parser would skip one.
+    if (json.substr(0, 3) == "\xEF\xBB\xBF")
+        return Result<UpdateManifest>::failure("not valid JSON: a byte-order mark");
     // The parser reports syntax errors as a discarded value; anything else it
     // might throw (out of memory) must not leave the library either.
     try {

@@ -22,7 +22,8 @@ struct UpdateManifest {
 
     bool operator==(const UpdateManifest &) const = default;
 
-    // Fails as a whole, with no partial manifest: invalid JSON, not an object,
+    // Fails as a whole, with no partial manifest: invalid JSON (a byte-order
+    // mark included), not an object,
     // a required key missing, a text that is not a JSON string, a build or size
     // that is not a JSON integer within 64 signed bits, or notes that are
     // neither a string nor null. Unknown keys are ignored; nothing is checked

@@ -59,6 +59,7 @@ TEST(UpdateManifest, DecodingFailsAsAWhole)
     const struct { const char *why; std::string json; } rows[] = {
         {"invalid JSON", R"({"version":"1.4.0",)"},
         {"trailing data", with("", nullptr) + "x"},
+        {"a byte-order mark", "\xEF\xBB\xBF" + with("", nullptr)},
         {"empty document", ""},
         {"an array", "[1,2]"},
         {"missing version", with("version", nullptr)},

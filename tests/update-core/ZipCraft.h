@@ -92,9 +92,8 @@ inline std::vector<ZipEntry> plainBundleEntries()
     };
 }
 
-inline std::string bundleZipWith(std::vector<ZipEntry> extra)
+inline std::string bundleZipWith(std::vector<ZipEntry> extra, std::vector<ZipEntry> entries = plainBundleEntries())
 {
-    auto entries = plainBundleEntries();
     entries.insert(entries.end(), extra.begin(), extra.end());
     return craftZip(entries);
 }
@@ -105,13 +104,14 @@ struct HostileArchive {
     const char *error; // part of what unpacking reports; null when it unpacks harmlessly
 };
 
-// Archives that must never unpack: each puts something dangerous beside an
-// otherwise plain bundle.
-inline std::vector<HostileArchive> hostileArchives()
+// Archives that must never unpack: each puts something dangerous beside the
+// entries of an otherwise plain bundle.
+inline std::vector<HostileArchive> hostileArchives(const std::vector<ZipEntry> &base = plainBundleEntries())
 {
+    const auto bundleZipWith = [&base](std::vector<ZipEntry> extra) { return test::bundleZipWith(extra, base); };
     const auto file = [](const char *name, unsigned mode = S_IFREG | 0644) { return ZipEntry{name, mode, "x"}; };
     const auto link = [](const char *name, const char *target) { return ZipEntry{name, S_IFLNK | 0777, target}; };
-    std::vector<ZipEntry> many = plainBundleEntries();
+    std::vector<ZipEntry> many = base;
     for (int i = 0; i < 60; ++i)
         many.push_back({"Cartolo.app/f" + std::to_string(i), S_IFREG | 0644, "x"});
     return {
