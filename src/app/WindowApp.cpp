@@ -2,12 +2,15 @@
 
 #include "SingleInstance.h"
 #include "model/LayoutModel.h"
+#include "updater/Updater.h"
+#include "views/update/UpdateBanner.h"
 #include "views/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMenu>
 #include <QTextStream>
 
 Q_LOGGING_CATEGORY(lcApp, "app")
@@ -29,6 +32,26 @@ QList<QUrl> fileArguments(const QStringList &arguments)
         urls << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
     return urls;
 }
+
+namespace {
+
+// "Check for Updates…" after "About Cartolo", the banner while an update is
+// ready, and the install of a ready update on quit.
+void attachUpdater(QApplication &app, MainWindow &window, Updater &updater, LayoutModel &model)
+{
+    QMenu *help = window.helpMenu();
+    auto *check = new QAction(QCoreApplication::translate("cartolo::app", "Check for Updates…"), help);
+    const QList<QAction *> actions = help->actions();
+    help->insertAction(actions.size() > 1 ? actions.at(1) : nullptr, check);
+    QObject::connect(check, &QAction::triggered, &updater, &Updater::checkForUpdates);
+    QObject::connect(&updater, &Updater::phaseChanged, &window, [&window, &updater, &model] {
+        const bool ready = updater.phase().kind == Updater::Phase::ready;
+        window.setUpdateBanner(ready ? new UpdateBanner(updater, model) : nullptr);
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &updater, [&updater] { updater.replaceApp(); });
+}
+
+} // namespace
 
 int runWindow(int argc, char **argv, const WindowHooks &hooks)
 {
@@ -64,7 +87,9 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
     }
 
     LayoutModel &model = LayoutModel::shared();
+    Updater updater; // outlives the window and its banner
     MainWindow window(model);
+    attachUpdater(app, window, updater, model);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window, &model](const QStringList &urls) {
         window.bringToFront();
         QList<QUrl> received;
@@ -73,6 +98,7 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
         openFromDesktop(model, received);
     });
     window.show();
+    updater.start();
     openFromDesktop(model, files);
     if (hooks.shown)
         hooks.shown(app, window);
