@@ -34,8 +34,9 @@ int wholePixels(double extent) { return std::max(1, int(std::floor(extent + 1e-6
 
 } // namespace
 
-PdfDocument::PdfDocument(PopplerDocument *document)
+PdfDocument::PdfDocument(PopplerDocument *document, QString path)
     : m_document(document)
+    , m_path(std::move(path))
 {
 }
 
@@ -59,7 +60,7 @@ std::shared_ptr<PdfDocument> PdfDocument::open(const QString &path)
     g_clear_error(&error);
     if (!document)
         return nullptr;
-    return std::shared_ptr<PdfDocument>(new PdfDocument(document));
+    return std::shared_ptr<PdfDocument>(new PdfDocument(document, info.absoluteFilePath()));
 }
 
 int PdfDocument::pageCount() const

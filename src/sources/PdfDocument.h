@@ -57,9 +57,13 @@ public:
     // Whether the page draws any raster image; far cheaper than drawing it.
     bool hasImages(int pageIndex) const;
 
+    // The file it was opened from, absolute.
+    const QString &path() const { return m_path; }
+
 private:
-    explicit PdfDocument(PopplerDocument *document);
+    PdfDocument(PopplerDocument *document, QString path);
     PopplerDocument *m_document;
+    QString m_path;
     mutable std::mutex m_mutex;
 };
 

@@ -134,7 +134,7 @@ OpenedImage open(const QString &path, int shrink)
 
 int orientation(VipsImage *image) { return vips_image_get_orientation(image); }
 
-BitmapPtr toBitmap(VipsImage *input)
+ImagePtr toSrgb8(VipsImage *input)
 {
     if (!input)
         return nullptr;
@@ -171,7 +171,14 @@ BitmapPtr toBitmap(VipsImage *input)
         clearError();
         return nullptr;
     }
+    return image;
+}
 
+BitmapPtr toBitmap(VipsImage *input)
+{
+    const ImagePtr image = toSrgb8(input);
+    if (!image)
+        return nullptr;
     const int width = vips_image_get_width(image.get());
     const int height = vips_image_get_height(image.get());
     if (double(width) * height > kMaxBitmapPixels)

@@ -45,6 +45,10 @@ OpenedImage open(const QString &path, int shrink = 1);
 // The EXIF orientation libvips applies when it rotates (1 when absent).
 int orientation(VipsImage *image);
 
+// `image` as 8-bit sRGB with 3 bands, or 4 with alpha (not premultiplied),
+// still lazy; null when it cannot be converted.
+ImagePtr toSrgb8(VipsImage *image);
+
 // Evaluates `image` into a new bitmap: sRGB, 8 bits, premultiplied. Null when
 // decoding fails or the result is larger than a bitmap may be.
 BitmapPtr toBitmap(VipsImage *image);
