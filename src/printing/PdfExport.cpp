@@ -1,144 +1,295 @@
 #include "PdfExport.h"
 
-#include "printing/FullImageCache.h"
-#include "printing/SheetRenderer.h"
+#include "printing/PdfFormWriter.h"
+#include "printing/PdfImageWriter.h"
 #include "sources/PdfDocument.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QSaveFile>
-#include <QSet>
 
-#include <cairo-pdf.h>
-#include <cairo.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <stdexcept>
 
 namespace cartolo {
 
 namespace {
 
-cairo_status_t writeToDevice(void *closure, const unsigned char *data, unsigned int length)
+constexpr double kMarkGap = 1.5 * kPointsPerMM;
+constexpr double kMarkEnd = 5.5 * kPointsPerMM;
+constexpr double kMarkLineWidth = 0.3;
+// A page qpdf cannot read is drawn as pixels at this resolution, or less
+// when the bitmap would pass the budget.
+constexpr double kFallbackPixelsPerPoint = 300.0 / 72;
+constexpr double kFallbackPixelBudget = 1.5e8;
+
+QString tr(const char *text) { return QCoreApplication::translate("PdfExport", text); }
+
+// A number as PDF content takes it: no exponent, at most six decimals.
+void put(std::string &out, double value)
 {
-    auto *device = static_cast<QIODevice *>(closure);
-    return device->write(reinterpret_cast<const char *>(data), length) == qint64(length)
-        ? CAIRO_STATUS_SUCCESS
-        : CAIRO_STATUS_WRITE_ERROR;
-}
-
-cairo_status_t discard(void *, const unsigned char *, unsigned int) { return CAIRO_STATUS_SUCCESS; }
-
-struct Rendered {
-    cairo_status_t status = CAIRO_STATUS_SUCCESS;
-    size_t failedSheet = 0; // where the surface went into an error state
-};
-
-Rendered render(const OutputJob &job, QIODevice &device, const QSet<const ItemSource *> &rasterized)
-{
-    // Outlives the PDF surface, which refers to the pass-through images until
-    // it is finished and copies what is destroyed before.
-    FullImageCache images(FullImageCache::Mode::passThroughJpeg);
-    images.rasterize(rasterized);
-
-    Rendered result;
-    const Size size = job.sheetSize;
-    cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(writeToDevice, &device, size.width, size.height);
-    cairo_t *cr = cairo_create(pdf);
-    for (; result.failedSheet < job.pages.size(); ++result.failedSheet) {
-        const Sheet &sheet = job.pages[result.failedSheet];
-        if (sheet.items.empty())
-            continue; // an empty sheet is no page
-        images.beginPage();
-        cairo_save(cr);
-        if (job.cropMarks)
-            SheetRenderer::drawCropMarks(cr, sheet.items);
-        SheetRenderer::drawItems(cr, sheet.items, SheetRenderer::RenderQuality::full, &images);
-        cairo_restore(cr);
-        cairo_show_page(cr);
-        // Once the output failed, cairo leaks what it is still asked to draw.
-        if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
-            break;
+    if (!std::isfinite(value) || std::abs(value) < 1e-9)
+        value = 0;
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
+    std::string_view text(buffer, ec == std::errc() ? size_t(end - buffer) : 0);
+    if (text.find('.') != std::string_view::npos) {
+        while (text.ends_with('0'))
+            text.remove_suffix(1);
+        if (text.ends_with('.'))
+            text.remove_suffix(1);
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(pdf);
-    result.status = cairo_surface_status(pdf);
-    cairo_surface_destroy(pdf);
-    return result;
+    out.append(text.empty() || text == "-0" ? std::string_view("0") : text);
+    out.push_back(' ');
 }
 
-// The PDF pages on the sheets from `first` on that cairo fails to write as
-// vectors: a few pages with unusual content put the whole PDF surface into an
-// error state. The sheets before the failure were written fine. The pages
-// known so far are odd images, so those with images are tried first: finding
-// out whether a page has any costs far less than writing it.
-QSet<const ItemSource *> pagesWithoutVectors(const OutputJob &job, size_t first, bool onlyPagesWithImages)
+void putMatrix(std::string &out, const cairo_matrix_t &m)
 {
-    QSet<const ItemSource *> tried, failed;
-    for (size_t i = first; i < job.pages.size(); ++i) {
-        for (const PlacedItem &item : job.pages[i].items) {
-            const ItemSource *source = item.source.get();
-            if (!source || !source->isPdfPage() || tried.contains(source))
-                continue;
-            tried.insert(source);
-            const auto &page = std::get<ItemSource::PdfPage>(source->content);
-            if (!page.document || (onlyPagesWithImages && !page.document->hasImages(page.pageIndex)))
-                continue;
-            cairo_surface_t *pdf = cairo_pdf_surface_create_for_stream(discard, nullptr, source->naturalSize.width,
-                                                                       source->naturalSize.height);
-            cairo_t *cr = cairo_create(pdf);
-            page.document->drawPage(page.pageIndex, cr, PdfDocument::Rendering::print);
-            cairo_show_page(cr);
-            cairo_destroy(cr);
-            cairo_surface_finish(pdf);
-            if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS)
-                failed.insert(source);
-            cairo_surface_destroy(pdf);
+    for (const double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        put(out, v);
+    out.append("cm\n");
+}
+
+// `a` first, then `b`.
+cairo_matrix_t then(const cairo_matrix_t &a, const cairo_matrix_t &b)
+{
+    cairo_matrix_t r;
+    cairo_matrix_multiply(&r, &a, &b);
+    return r;
+}
+
+// The item's own rectangle (0, 0, w, h), y down, onto the sheet: turned
+// clockwise on paper by its quarter turns about its centre.
+cairo_matrix_t itemToSheet(const PlacedItem &item)
+{
+    static constexpr int kCos[] = {1, 0, -1, 0};
+    static constexpr int kSin[] = {0, 1, 0, -1};
+    const int turns = ((item.rotation % 4) + 4) % 4;
+    cairo_matrix_t centre, rotation, place;
+    cairo_matrix_init_translate(&centre, -item.width / 2, -item.unrotatedHeight() / 2);
+    cairo_matrix_init(&rotation, kCos[turns], kSin[turns], -kSin[turns], kCos[turns], 0, 0);
+    cairo_matrix_init_translate(&place, item.center.x, item.center.y);
+    return then(then(centre, rotation), place);
+}
+
+// Something drawn into (0, 0, displayed), y down, stretched over the item.
+cairo_matrix_t stretched(Size displayed, const PlacedItem &item)
+{
+    cairo_matrix_t scale;
+    cairo_matrix_init_scale(&scale, item.width / displayed.width, item.unrotatedHeight() / displayed.height);
+    return then(scale, itemToSheet(item));
+}
+
+class PageWriter {
+public:
+    PageWriter(const OutputJob &job, QPDF &pdf, QStringList &notices)
+        : m_job(job)
+        , m_pdf(pdf)
+        , m_notices(notices)
+        , m_images(pdf)
+        , m_forms(pdf)
+    {
+    }
+
+    void addPage(const Sheet &sheet)
+    {
+        m_content.clear();
+        m_resources = QPDFObjectHandle::newDictionary();
+        const Size sheetSize = m_job.sheetSize;
+        const Size pageSize = m_job.pageSize.value_or(sheetSize);
+        // The sheet in points with y down, scaled to cover the page when the
+        // page is another size (a borderless paper), centred.
+        const double k = std::max(pageSize.width / sheetSize.width, pageSize.height / sheetSize.height);
+        cairo_matrix_t sheetToPage;
+        cairo_matrix_init(&sheetToPage, k, 0, 0, -k, (pageSize.width - k * sheetSize.width) / 2,
+                          pageSize.height - (pageSize.height - k * sheetSize.height) / 2);
+        putMatrix(m_content, sheetToPage);
+        if (m_job.cropMarks)
+            addCropMarks(sheet.items);
+        for (const PlacedItem &item : sheet.items)
+            addItem(item);
+
+        QPDFObjectHandle page = QPDFObjectHandle::newDictionary();
+        page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+        page.replaceKey("/MediaBox", QPDFObjectHandle::newFromRectangle({0, 0, pageSize.width, pageSize.height}));
+        QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+        resources.replaceKey("/XObject", m_resources);
+        page.replaceKey("/Resources", resources);
+        page.replaceKey("/Contents", QPDFObjectHandle::newStream(&m_pdf, m_content));
+        QPDFPageDocumentHelper(m_pdf).addPage(QPDFPageObjectHelper(m_pdf.makeIndirectObject(page)), false);
+    }
+
+    const std::optional<QString> &error() const { return m_images.error(); }
+    std::string pdfVersion() const { return m_forms.pdfVersion(); }
+
+private:
+    // Eight segments per item frame, 1.5 mm away from the corners and 4 mm
+    // long, stroked once in 0.3 pt black, before the items that may cover them.
+    void addCropMarks(const std::vector<PlacedItem> &items)
+    {
+        std::string &out = m_content;
+        out.append("q 0 G 0 J ");
+        put(out, kMarkLineWidth);
+        out.append("w\n");
+        const auto segment = [&](double x0, double y0, double x1, double y1) {
+            put(out, x0), put(out, y0), out.append("m "), put(out, x1), put(out, y1), out.append("l\n");
+        };
+        for (const PlacedItem &item : items) {
+            const Rect r = item.frame();
+            for (const double y : {r.minY(), r.maxY()}) {
+                segment(r.minX() - kMarkGap, y, r.minX() - kMarkEnd, y);
+                segment(r.maxX() + kMarkGap, y, r.maxX() + kMarkEnd, y);
+            }
+            for (const double x : {r.minX(), r.maxX()}) {
+                segment(x, r.minY() - kMarkGap, x, r.minY() - kMarkEnd);
+                segment(x, r.maxY() + kMarkGap, x, r.maxY() + kMarkEnd);
+            }
+        }
+        out.append("S Q\n");
+    }
+
+    void place(const QPDFObjectHandle &xobject, const cairo_matrix_t &toSheet)
+    {
+        const auto [it, added] = m_names.try_emplace(xobject.getObjGen(), "/X" + std::to_string(m_names.size()));
+        m_resources.replaceKey(it->second, xobject);
+        m_content.append("q ");
+        putMatrix(m_content, toSheet);
+        m_content.append(it->second).append(" Do Q\n");
+    }
+
+    void placeImage(const PdfImageWriter::Image &image, const PlacedItem &item)
+    {
+        if (!(image.displayed.width > 0) || !(image.displayed.height > 0))
+            return;
+        // The unit square (y up) onto the stored pixels (y down), then upright.
+        cairo_matrix_t unit;
+        cairo_matrix_init(&unit, image.stored.width, 0, 0, -image.stored.height, 0, image.stored.height);
+        place(image.xobject, then(then(unit, image.orientation), stretched(image.displayed, item)));
+    }
+
+    void addItem(const PlacedItem &item)
+    {
+        if (!item.source || !(item.width > 0))
+            return;
+        const auto *page = std::get_if<ItemSource::PdfPage>(&item.source->content);
+        if (!page) {
+            if (const PdfImageWriter::Image *image = m_images.image(item.source))
+                placeImage(*image, item);
+            return;
+        }
+        if (const PdfFormWriter::Form *form = m_forms.form(*page)) {
+            // The displayed page (y up) onto (0, 0, displayed) with y down.
+            cairo_matrix_t flip;
+            cairo_matrix_init(&flip, 1, 0, 0, -1, 0, form->displayed.height);
+            place(form->xobject, then(then(form->toDisplayed, flip), stretched(form->displayed, item)));
+        } else if (const PdfImageWriter::Image *image = pixels(*item.source, *page)) {
+            placeImage(*image, item);
         }
     }
-    return failed;
-}
 
-bool rewind(QIODevice &device)
-{
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    return file && file->seek(0) && file->resize(0);
-}
+    // A page qpdf cannot read, however damaged, drawn by poppler: rather a
+    // page of pixels than no PDF at all.
+    const PdfImageWriter::Image *pixels(const ItemSource &source, const ItemSource::PdfPage &page)
+    {
+        const auto key = std::make_pair(page.document.get(), page.pageIndex);
+        if (auto it = m_pixels.find(key); it != m_pixels.end())
+            return it->second ? &*it->second : nullptr;
+        std::optional<PdfImageWriter::Image> &made = m_pixels[key];
+        const double area = source.naturalSize.width * source.naturalSize.height;
+        if (!page.document || !(area > 0))
+            return nullptr;
+        const double ppp = std::min(kFallbackPixelsPerPoint, std::sqrt(kFallbackPixelBudget / area));
+        const Size pixels{std::ceil(source.naturalSize.width * ppp), std::ceil(source.naturalSize.height * ppp)};
+        if (const BitmapPtr bitmap =
+                page.document->render(page.pageIndex, source.naturalSize, pixels, PdfDocument::Rendering::print))
+            made = m_images.bitmapImage(*bitmap);
+        m_notices.append(tr("Page %1 of “%2” is damaged: it was written as pixels at %3 dpi.")
+                             .arg(page.pageIndex + 1)
+                             .arg(source.name.isEmpty() ? page.document->path().section(QLatin1Char('/'), -1)
+                                                        : source.name)
+                             .arg(int(std::round(ppp * 72))));
+        return made ? &*made : nullptr;
+    }
+
+    const OutputJob &m_job;
+    QPDF &m_pdf;
+    QStringList &m_notices;
+    PdfImageWriter m_images;
+    PdfFormWriter m_forms;
+    std::map<std::pair<const PdfDocument *, int>, std::optional<PdfImageWriter::Image>> m_pixels;
+    std::map<QPDFObjGen, std::string> m_names; // one resource name per object in the document
+    std::string m_content;
+    QPDFObjectHandle m_resources;
+};
 
 } // namespace
 
-std::optional<QString> writePDF(const OutputJob &job, QIODevice &device)
+std::optional<QString> writePDF(const OutputJob &job, QIODevice &device, QStringList *notices)
 {
     const Size size = job.sheetSize;
     if (!(size.width > 0) || !(size.height > 0))
-        return QCoreApplication::translate("PdfExport", "The sheet has no size.");
+        return tr("The sheet has no size.");
+    if (job.pageSize && (!(job.pageSize->width > 0) || !(job.pageSize->height > 0)))
+        return tr("The page has no size.");
     if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
         return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
 
-    const Rendered rendered = render(job, device, {});
-    cairo_status_t status = rendered.status;
-    // Rather a page as pixels than no PDF at all. A failure while finishing
-    // the document could come from any sheet.
-    const size_t first = rendered.failedSheet < job.pages.size() ? rendered.failedSheet : 0;
-    for (const bool onlyPagesWithImages : {true, false}) {
-        if (status == CAIRO_STATUS_SUCCESS || status == CAIRO_STATUS_WRITE_ERROR)
-            break;
-        const QSet<const ItemSource *> rasterized = pagesWithoutVectors(job, first, onlyPagesWithImages);
-        if (!rasterized.isEmpty() && rewind(device))
-            status = render(job, device, rasterized).status;
+    QStringList ownNotices;
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    const qint64 start = file ? file->size() : 0;
+    try {
+        QPDF pdf;
+        pdf.emptyPDF();
+        PageWriter pages(job, pdf, notices ? *notices : ownNotices);
+        for (const Sheet &sheet : job.pages) {
+            if (!sheet.items.empty()) // an empty sheet is no page
+                pages.addPage(sheet);
+        }
+        if (pages.error())
+            return pages.error();
+
+        QPDFObjectHandle info = QPDFObjectHandle::newDictionary();
+        if (!job.title.isEmpty())
+            info.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(job.title.toStdString()));
+        info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString("Cartolo"));
+        pdf.getTrailer().replaceKey("/Info", pdf.makeIndirectObject(info));
+
+        DevicePipeline out(device);
+        QPDFWriter writer(pdf);
+        writer.setOutputPipeline(&out);
+        // Streams copied from the sources are written as they are.
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setMinimumPDFVersion(pages.pdfVersion());
+        writer.write();
+        // A file that reached its size limit or a full disk halfway can take
+        // the buffered rest without an error: its size tells.
+        if (file && (!file->flush() || file->size() != start + out.written()))
+            throw std::runtime_error("short write");
+    } catch (const std::exception &e) {
+        const QString reason = device.errorString();
+        if (!reason.isEmpty() && reason != QLatin1String("Unknown error"))
+            return reason;
+        if (file)
+            return tr("The file could not be written completely: the disk may be full.");
+        return QString::fromLocal8Bit(e.what());
     }
-    if (status == CAIRO_STATUS_SUCCESS)
-        return std::nullopt;
-    if (status == CAIRO_STATUS_WRITE_ERROR && !device.errorString().isEmpty())
-        return device.errorString();
-    return QString::fromUtf8(cairo_status_to_string(status));
+    return std::nullopt;
 }
 
-std::optional<QString> writePDF(const OutputJob &job, const QString &path)
+std::optional<QString> writePDF(const OutputJob &job, const QString &path, QStringList *notices)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (std::optional<QString> error = writePDF(job, file)) {
+    if (std::optional<QString> error = writePDF(job, file, notices)) {
         file.cancelWriting();
         return error;
     }

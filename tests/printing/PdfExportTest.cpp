@@ -80,6 +80,27 @@ TEST(PdfExport, OnePagePerNonEmptySheetWithTheSheetSizeAsMediaBox)
     }
 }
 
+TEST(PdfExport, AnotherPageSizeCoversThePageWithTheSheetCentred)
+{
+    // A 200 × 100 sheet on a 220 × 120 page: scaled 1.2 to 240 × 120, 20 pt cut off left and right.
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), kQuadrants);
+    OutputJob job = jobOf({sheetOf({itemAt(photo, {132, 49}, 64)})}, {200, 100});
+    job.pageSize = Size{220, 120};
+    const Exported out = exportJob(job);
+    ASSERT_FALSE(out.error);
+    const PdfProbe pdf(out.bytes);
+    EXPECT_NEAR(pdf.pageSize(0).width, 220, 0.01);
+    EXPECT_NEAR(pdf.pageSize(0).height, 120, 0.01);
+    const auto onPage = [](Point sheet) { return Point{-20 + 1.2 * sheet.x, 1.2 * sheet.y}; };
+    const QImage page = pdf.render(0, 2);
+    // The frame is (100, 25, 64, 48) on the sheet: its quadrants' centres.
+    EXPECT_EQ(colorName(colorAt(page, onPage({116, 37}), 2)), 'R');
+    EXPECT_EQ(colorName(colorAt(page, onPage({148, 37}), 2)), 'G');
+    EXPECT_EQ(colorName(colorAt(page, onPage({116, 61}), 2)), 'B');
+    EXPECT_EQ(colorName(colorAt(page, onPage({148, 61}), 2)), 'Y');
+    EXPECT_EQ(colorName(colorAt(page, onPage({95, 49}), 2)), 'W');
+}
+
 TEST(PdfExport, GreyAndRgbJpegsAreEmbeddedUnchangedOncePerDocument)
 {
     const QString rgbPath = dataFile("quadrants.jpg");
@@ -91,6 +112,7 @@ TEST(PdfExport, GreyAndRgbJpegsAreEmbeddedUnchangedOncePerDocument)
     const std::vector<Sheet> sheets{
         sheetOf({itemAt(rgb, {50, 50}, 64), itemAt(rgb, {150, 50}, 64), itemAt(grey, {50, 150}, 64)}),
         sheetOf({itemAt(rgb, {50, 50}, 64), itemAt(cmyk, {150, 150}, 64)}),
+        sheetOf({itemAt(rgb, {150, 150}, 64, 1)}),
     };
     const Exported out = exportJob(jobOf(sheets, {300, 300}));
     ASSERT_FALSE(out.error);
@@ -309,34 +331,163 @@ TEST(PdfExport, PdfPagesStayVectorsWithTheirFontsEmbeddedOnce)
     EXPECT_EQ(colorName(colorAt(rendered, {355, 65}, 2)), 'B');
 }
 
-TEST(PdfExport, APageCairoCannotWriteAsVectorsComesOutAsPixels)
+ItemSourcePtr pageSource(const std::shared_ptr<PdfDocument> &document, int pageIndex = 0)
+{
+    auto page = std::make_shared<ItemSource>();
+    page->content = ItemSource::PdfPage{document, pageIndex};
+    page->naturalSize = document->displayedSize(pageIndex);
+    page->name = document->path().section(QLatin1Char('/'), -1);
+    return page;
+}
+
+TEST(PdfExport, APageCairoCouldNotWriteAsVectorsComesOutAsVectors)
 {
     QTemporaryDir dir;
-    const auto pageSource = [](const std::shared_ptr<PdfDocument> &document) {
-        auto page = std::make_shared<ItemSource>();
-        page->content = ItemSource::PdfPage{document, 0};
-        page->naturalSize = document->displayedSize(0);
-        return ItemSourcePtr(page);
-    };
     const std::shared_ptr<PdfDocument> thin = PdfDocument::open(dataFile("thin-turned-image.pdf"));
     const std::shared_ptr<PdfDocument> text =
         PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("text.pdf")), {300, 300}, "Still text"));
     ASSERT_TRUE(thin && text);
-    // The pages with images are the ones tried first.
-    EXPECT_TRUE(thin->hasImages(0));
-    EXPECT_FALSE(text->hasImages(0));
-    const Exported out = exportJob(jobOf({sheetOf({itemAt(pageSource(thin), {150, 150}, 300)}),
-                                          sheetOf({itemAt(pageSource(text), {150, 150}, 300)})},
-                                         {300, 300}));
-    ASSERT_FALSE(out.error) << out.error->toStdString();
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_FALSE(writePDF(jobOf({sheetOf({itemAt(pageSource(thin), {150, 150}, 300)}),
+                                 sheetOf({itemAt(pageSource(text), {150, 150}, 300)})},
+                                {300, 300}),
+                          path));
 
-    const PdfProbe pdf(out.bytes);
+    const PdfProbe pdf(path);
     ASSERT_EQ(pdf.pageCount(), 2);
     const QImage first = pdf.render(0, 1);
     EXPECT_EQ(colorName(colorAt(first, {100, 75}, 1)), 'B');
     EXPECT_EQ(colorName(colorAt(first, {284, 150}, 1)), 'R');
     EXPECT_EQ(colorName(colorAt(first, {100, 200}, 1)), 'W');
     EXPECT_TRUE(pdf.text(1).contains(QStringLiteral("Still text")));
+    // The only image is the page's own thin one, not the page as pixels.
+    const std::vector<ListedImage> images = listImages(path);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width * images[0].height, 32761);
+}
+
+// A page with text in an embedded font and a picture, made by cairo.
+QString makeTextAndImagePdf(const QString &path)
+{
+    cairo_surface_t *surface = cairo_pdf_surface_create(QFile::encodeName(path).constData(), 300, 200);
+    cairo_t *cr = cairo_create(surface);
+    cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 20);
+    cairo_move_to(cr, 20, 40);
+    cairo_show_text(cr, "Fonts travel");
+    const BitmapPtr picture = quadrantBitmap(40, 30);
+    cairo_set_source_surface(cr, picture->surface(), 20, 100);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return path;
+}
+
+TEST(PdfExport, PdfPagesKeepTheirFontsAndImageStreamsCopiedOnce)
+{
+    QTemporaryDir dir;
+    const QString sourcePath = makeTextAndImagePdf(dir.filePath(QStringLiteral("source.pdf")));
+    const std::shared_ptr<PdfDocument> document = PdfDocument::open(sourcePath);
+    ASSERT_TRUE(document);
+    const ItemSourcePtr page = pageSource(document);
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_FALSE(writePDF(jobOf({sheetOf({itemAt(page, {150, 100}, 300)}),
+                                 sheetOf({itemAt(page, {100, 150}, 150, 1), itemAt(page, {250, 150}, 150, 3)})},
+                                {400, 300}),
+                          path));
+
+    const QStringList fonts = listFonts(path);
+    ASSERT_FALSE(fonts.isEmpty());
+    EXPECT_EQ(fonts, listFonts(sourcePath));
+    for (const QString &font : fonts) {
+        EXPECT_FALSE(font.contains(QStringLiteral("Type 3"))) << font.toStdString();
+        EXPECT_TRUE(font.contains(QStringLiteral(" yes "))) << "embedded: " << font.toStdString();
+    }
+
+    const std::vector<ListedImage> source = listImages(sourcePath);
+    const std::vector<ListedImage> written = listImages(path);
+    ASSERT_EQ(source.size(), 1u);
+    ASSERT_EQ(written.size(), 3u);
+    for (const ListedImage &image : written)
+        EXPECT_EQ(image.object, written[0].object) << "one image object for three placements";
+    const QByteArray bytes = rawStream(sourcePath, source[0].object);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(rawStream(path, written[0].object), bytes);
+    EXPECT_EQ(occurrences(readFile(path), "/FontFile"), 1);
+
+    // The picture's top left quadrant, on the first sheet and turned a quarter clockwise on the second.
+    const PdfProbe pdf(path);
+    EXPECT_EQ(colorName(colorAt(pdf.render(0, 2), {30, 105}, 2)), 'R');
+    EXPECT_EQ(colorName(colorAt(pdf.render(1, 2), {96, 90}, 2)), 'R');
+}
+
+TEST(PdfExport, AnnotationsMarkedToPrintAreKeptAndOthersLeftOut)
+{
+    // A blue square in the content, a red square annotation marked to print
+    // at (50, 200) and a green one not marked at (150, 200), in sheet points.
+    const std::shared_ptr<PdfDocument> document = PdfDocument::open(dataFile("annotations.pdf"));
+    ASSERT_TRUE(document);
+    const Exported out = exportJob(jobOf({sheetOf({itemAt(pageSource(document), {150, 150}, 300)})}, {300, 300}));
+    ASSERT_FALSE(out.error);
+    const QImage page = PdfProbe(out.bytes).render(0, 1);
+    EXPECT_EQ(colorName(colorAt(page, {100, 75}, 1)), 'B');
+    EXPECT_EQ(colorName(colorAt(page, {75, 225}, 1)), 'R');
+    EXPECT_EQ(colorName(colorAt(page, {175, 225}, 1)), 'W');
+    EXPECT_EQ(occurrences(out.bytes, "/Annots"), 0);
+}
+
+TEST(PdfExport, ADamagedPageQpdfCannotReadComesOutAsPixelsWithANotice)
+{
+    // weird-encryption.pdf: text and a blue square at (40, 80, 100, 100) in
+    // sheet points under an encryption dictionary poppler ignores and qpdf refuses.
+    const std::shared_ptr<PdfDocument> document = PdfDocument::open(dataFile("weird-encryption.pdf"));
+    ASSERT_TRUE(document);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    QStringList notices;
+    const std::optional<QString> error =
+        writePDF(jobOf({sheetOf({itemAt(pageSource(document), {150, 150}, 300)})}, {300, 300}), path, &notices);
+    ASSERT_FALSE(error) << error->toStdString();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("weird-encryption.pdf"))) << notices[0].toStdString();
+
+    std::vector<ListedImage> images = listImages(path);
+    std::erase_if(images, [](const ListedImage &image) { return image.type == QLatin1String("smask"); });
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_GE(images[0].xPpi, 299);
+    EXPECT_EQ(colorName(colorAt(PdfProbe(path).render(0, 1), {90, 130}, 1)), 'B');
+}
+
+TEST(PdfExport, TransparentPicturesGetASoftMask)
+{
+    // Red on the left half, transparent on the right, pasted over a blue page.
+    auto picture = Bitmap::create(40, 20);
+    ASSERT_TRUE(picture);
+    cairo_t *cr = cairo_create(picture->surface());
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 0, 0, 20, 20);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture->surface());
+    auto pasted = std::make_shared<ItemSource>();
+    pasted->content = ItemSource::Image{std::nullopt, BitmapPtr(picture)};
+    pasted->naturalSize = {40, 20};
+
+    QTemporaryDir dir;
+    const std::shared_ptr<PdfDocument> blue =
+        PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("blue.pdf")), {400, 300}, ""));
+    ASSERT_TRUE(blue);
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    // The blue square of the page lands at (40, 120, 100, 100); the picture covers (50, 150, 80, 40).
+    ASSERT_FALSE(writePDF(jobOf({sheetOf({itemAt(pageSource(blue), {200, 150}, 400), itemAt(pasted, {90, 170}, 80)})},
+                                {400, 300}),
+                          path));
+    const QImage page = PdfProbe(path).render(0, 1);
+    EXPECT_EQ(colorName(colorAt(page, {70, 170}, 1)), 'R');
+    EXPECT_EQ(colorName(colorAt(page, {110, 170}, 1)), 'B');
+    const std::vector<ListedImage> images = listImages(path);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[1].type, QStringLiteral("smask"));
 }
 
 } // namespace

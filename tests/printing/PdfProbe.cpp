@@ -1,6 +1,8 @@
 #include "PdfProbe.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cairo.h>
@@ -85,6 +87,45 @@ int occurrences(const QByteArray &haystack, const QByteArray &needle)
     for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + 1))
         ++count;
     return count;
+}
+
+QByteArray toolOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+std::vector<ListedImage> listImages(const QString &pdf)
+{
+    std::vector<ListedImage> images;
+    const QList<QByteArray> lines = toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList f = QString::fromUtf8(lines[i]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() >= 14)
+            images.push_back({f[10].toInt(), f[3].toInt(), f[4].toInt(), f[2], f[8], f[12].toInt()});
+    }
+    return images;
+}
+
+QStringList listFonts(const QString &pdf)
+{
+    QStringList fonts;
+    const QList<QByteArray> lines = toolOutput(QStringLiteral("pdffonts"), {pdf}).split('\n');
+    static const QRegularExpression objectNumbers(QStringLiteral("\\s+\\d+\\s+\\d+\\s*$"));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if (!lines[i].trimmed().isEmpty())
+            fonts << QString::fromUtf8(lines[i]).remove(objectNumbers);
+    }
+    return fonts;
+}
+
+QByteArray rawStream(const QString &pdf, int object)
+{
+    return toolOutput(QStringLiteral("qpdf"),
+                      {QStringLiteral("--show-object=%1").arg(object), QStringLiteral("--raw-stream-data"), pdf});
 }
 
 } // namespace cartolo::test

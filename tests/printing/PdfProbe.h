@@ -8,8 +8,10 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 typedef struct _PopplerDocument PopplerDocument;
 
@@ -32,6 +34,28 @@ private:
     PopplerDocument *m_document = nullptr;
     QByteArray m_data;
 };
+
+// What poppler's and qpdf's command-line tools say of a file, read apart
+// from the code that wrote it.
+QByteArray toolOutput(const QString &program, const QStringList &arguments);
+
+// `pdfimages -list`, one row per image drawn: its object number, stored
+// size, type ("image", "smask"), encoding and horizontal resolution.
+struct ListedImage {
+    int object = 0;
+    int width = 0;
+    int height = 0;
+    QString type;
+    QString encoding;
+    int xPpi = 0;
+};
+std::vector<ListedImage> listImages(const QString &pdf);
+
+// `pdffonts` rows without their object numbers.
+QStringList listFonts(const QString &pdf);
+
+// The raw (still encoded) bytes of an object's stream, through qpdf.
+QByteArray rawStream(const QString &pdf, int object);
 
 // The colour at sheet point `p` of a page rendered at `pixelsPerPoint`.
 QColor colorAt(const QImage &page, Point p, double pixelsPerPoint);

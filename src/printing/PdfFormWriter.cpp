@@ -1,0 +1,141 @@
+#include "PdfFormWriter.h"
+
+#include "sources/PdfDocument.h"
+
+#include <QFile>
+
+#include <qpdf/Constants.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace cartolo {
+
+namespace {
+
+// A page's content streams as one, decoded, when qpdf writes the form.
+class ContentsProvider : public QPDFObjectHandle::StreamDataProvider {
+public:
+    explicit ContentsProvider(QPDFPageObjectHelper page)
+        : m_page(std::move(page))
+    {
+    }
+    void provideStreamData(QPDFObjGen const &, Pipeline *pipeline) override { m_page.pipeContents(pipeline); }
+
+private:
+    QPDFPageObjectHelper m_page;
+};
+
+QPDFObjectHandle::Rectangle normalized(QPDFObjectHandle box)
+{
+    const QPDFObjectHandle::Rectangle r = box.isRectangle() ? box.getArrayAsRectangle() : QPDFObjectHandle::Rectangle();
+    return {std::min(r.llx, r.urx), std::min(r.lly, r.ury), std::max(r.llx, r.urx), std::max(r.lly, r.ury)};
+}
+
+} // namespace
+
+struct PdfFormWriter::Source {
+    std::unique_ptr<QPDF> pdf;
+    std::vector<QPDFPageObjectHelper> pages;
+    std::set<QPDFObjGen> formsMadeOfContents;
+};
+
+PdfFormWriter::PdfFormWriter(QPDF &pdf)
+    : m_pdf(pdf)
+{
+}
+
+PdfFormWriter::~PdfFormWriter() = default;
+
+PdfFormWriter::Source *PdfFormWriter::source(const PdfDocument &document)
+{
+    std::unique_ptr<Source> &slot = m_sources[&document];
+    if (slot)
+        return slot->pdf ? slot.get() : nullptr;
+    slot = std::make_unique<Source>();
+    try {
+        auto pdf = std::make_unique<QPDF>();
+        pdf->setSuppressWarnings(true);
+        pdf->processFile(QFile::encodeName(document.path()).constData(), "");
+        QPDFPageDocumentHelper pages(*pdf);
+        pages.flattenAnnotations(an_print, an_invisible | an_hidden);
+        slot->pages = pages.getAllPages();
+        m_version = std::max(m_version, pdf->getPDFVersion());
+        slot->pdf = std::move(pdf);
+    } catch (const std::exception &) {
+        slot->pages.clear();
+        slot->pdf.reset();
+        return nullptr;
+    }
+    return slot.get();
+}
+
+const PdfFormWriter::Form *PdfFormWriter::form(const ItemSource::PdfPage &page)
+{
+    if (!page.document)
+        return nullptr;
+    const auto key = std::make_pair(page.document.get(), page.pageIndex);
+    if (auto it = m_forms.find(key); it != m_forms.end())
+        return it->second ? &*it->second : nullptr;
+    std::optional<Form> &made = m_forms[key];
+
+    Source *source = this->source(*page.document);
+    if (!source || page.pageIndex < 0 || size_t(page.pageIndex) >= source->pages.size())
+        return nullptr;
+    try {
+        QPDFPageObjectHelper &sourcePage = source->pages[size_t(page.pageIndex)];
+        // The crop box within the media box, as every reader shows the page.
+        const QPDFObjectHandle::Rectangle media = normalized(sourcePage.getMediaBox());
+        const QPDFObjectHandle::Rectangle crop = normalized(sourcePage.getCropBox());
+        const double x0 = std::max(media.llx, crop.llx), y0 = std::max(media.lly, crop.lly);
+        const double x1 = std::min(media.urx, crop.urx), y1 = std::min(media.ury, crop.ury);
+        if (!(x1 > x0) || !(y1 > y0))
+            return nullptr;
+        QPDFObjectHandle rotateKey = sourcePage.getAttribute("/Rotate", false);
+        const int rotate = ((rotateKey.isInteger() ? int(rotateKey.getIntValue() % 360) : 0) + 360) % 360 / 90 * 90;
+
+        // A single content stream becomes the form itself, so that its
+        // bytes are copied as they are, never decoded.
+        QPDFObjectHandle contents = sourcePage.getObjectHandle().getKey("/Contents");
+        QPDFObjectHandle xobject;
+        if (contents.isStream() && contents.isIndirect()
+            && source->formsMadeOfContents.insert(contents.getObjGen()).second) {
+            xobject = contents;
+        } else {
+            xobject = source->pdf->makeIndirectObject(QPDFObjectHandle::newStream(source->pdf.get()));
+            xobject.replaceStreamData(std::make_shared<ContentsProvider>(sourcePage), QPDFObjectHandle::newNull(),
+                                      QPDFObjectHandle::newNull());
+        }
+        QPDFObjectHandle dict = xobject.getDict();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        dict.replaceKey("/BBox", QPDFObjectHandle::newFromRectangle({x0, y0, x1, y1}));
+        dict.removeKey("/Matrix");
+        QPDFObjectHandle resources = sourcePage.getAttribute("/Resources", false);
+        dict.replaceKey("/Resources", resources.isDictionary() ? resources : QPDFObjectHandle::newDictionary());
+        if (QPDFObjectHandle group = sourcePage.getObjectHandle().getKey("/Group"); group.isDictionary())
+            dict.replaceKey("/Group", group);
+
+        Form form;
+        const double w = x1 - x0, h = y1 - y0;
+        // Form space (y up) onto the page as shown, turned clockwise by /Rotate.
+        switch (rotate) {
+        case 90: cairo_matrix_init(&form.toDisplayed, 0, -1, 1, 0, -y0, x1); break;
+        case 180: cairo_matrix_init(&form.toDisplayed, -1, 0, 0, -1, x1, y1); break;
+        case 270: cairo_matrix_init(&form.toDisplayed, 0, 1, -1, 0, y1, -x0); break;
+        default: cairo_matrix_init(&form.toDisplayed, 1, 0, 0, 1, -x0, -y0); break;
+        }
+        form.displayed = rotate % 180 ? Size{h, w} : Size{w, h};
+        form.xobject = m_pdf.copyForeignObject(xobject);
+        made = form;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+    return &*made;
+}
+
+} // namespace cartolo
