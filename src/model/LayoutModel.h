@@ -178,9 +178,10 @@ Q_SIGNALS:
     void noticeChanged();
     // Every shown notice, even when its text equals the one on screen.
     void noticeShown(const QString &text);
-    // The end of each background job, after its results reached the model.
+    // The end of each background job, after its results reached the model;
+    // `written` tells whether the PDF was saved.
     void importFinished();
-    void exportFinished();
+    void exportFinished(bool written);
     void printFinished();
 
 private:

@@ -92,11 +92,15 @@ void LayoutModel::exportPDF()
 void LayoutModel::writePDF(const std::vector<Sheet> &pages, const QString &path)
 {
     OutputJob job{pages, sheetSize(), m_cropMarks, jobTitle()};
-    runLoading([job = std::move(job), path] { return cartolo::writePDF(job, path); },
-               [this](const std::optional<QString> &error) {
+    auto notices = std::make_shared<QStringList>();
+    runLoading([job = std::move(job), path, notices] { return cartolo::writePDF(job, path, notices.get()); },
+               [this, notices](const std::optional<QString> &error) {
                    if (error)
                        showNotice(tr("Couldn't save the PDF: ") + *error);
-                   Q_EMIT exportFinished();
+                   else
+                       for (const QString &notice : std::as_const(*notices))
+                           showNotice(notice);
+                   Q_EMIT exportFinished(!error);
                });
 }
 

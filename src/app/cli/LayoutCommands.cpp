@@ -146,14 +146,17 @@ int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
 
     const QString path = QFileInfo(command.outputPath).absoluteFilePath();
     session.dialogs().savePath = path;
-    const qsizetype noticesBefore = session.notices().size();
+    bool written = false;
+    QObject::connect(&session.model(), &LayoutModel::exportFinished, &session.model(),
+                     [&written](bool ok) { written = ok; });
     session.progress(tr("Writing %n page(s) to %1…", nullptr, int(session.model().pages().size()))
                          .arg(QFileInfo(path).fileName()));
     session.model().exportPDF();
     session.waitUntilIdle();
     session.endProgress();
-    // The model reports a failed write (and an empty layout) as a notice.
-    if (session.notices().size() > noticesBefore || !QFileInfo::exists(path)) {
+    // A failed write and an empty layout come as notices; so does a damaged
+    // page written as pixels, which is no failure.
+    if (!written || !QFileInfo::exists(path)) {
         err << "cartolo export: " << tr("%1 was not written").arg(path) << '\n';
         return Failed;
     }
