@@ -9,11 +9,18 @@
 namespace cartolo {
 
 // The job settings a print job hands to CUPS. The page already has the
-// sheet's orientation and size; nothing is scaled, centred or given margins.
+// sheet's orientation and, unless pageSize says otherwise, its size; CUPS
+// scales, centres and adds margins to nothing.
 struct PrintJobSettings {
     std::optional<QString> printerName;
-    std::optional<QString> mediaName; // the chosen paper's own (PPD) name, from the printer's list
-    Size paperSize;                   // portrait, points
+    // The chosen paper's own (PPD) name, from the printer's list. Without
+    // one the job asks for paperSize by its standard (PWG) media name.
+    std::optional<QString> mediaName;
+    Size paperSize; // portrait, points
+    // The job's page size in the page's orientation when it differs from the
+    // sheet's: an oversized borderless paper, which the sheet is scaled to
+    // cover, centred.
+    std::optional<Size> pageSize;
     bool landscape = false;
     double marginTop = 0, marginLeft = 0, marginBottom = 0, marginRight = 0;
     double scale = 1;

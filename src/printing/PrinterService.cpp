@@ -2,7 +2,10 @@
 
 #include "CupsPrinters.h"
 
-#include <QLatin1StringView>
+#include "document/Units.h"
+
+#include <QCoreApplication>
+#include <QStringView>
 
 #include <algorithm>
 #include <array>
@@ -13,15 +16,30 @@ namespace cartolo::PrinterService {
 namespace {
 
 // How drivers mark their borderless papers, in lower case.
-constexpr std::array<QLatin1StringView, 5> kBorderlessFragments = {
-    QLatin1StringView("fullbleed"), QLatin1StringView("borderless"), QLatin1StringView("senza bordi"),
-    QLatin1StringView("sans marges"), QLatin1StringView("randlos"),
+constexpr std::array<QStringView, 13> kBorderlessFragments = {
+    u"fullbleed", u"borderless", u"senza bordi", u"sans marges", u"randlos", u"senza margini", u"sin márgenes",
+    u"sin bordes", u"edge-to-edge", u"bord à bord", u"bordo a bordo", u"full bleed", u"no margins",
 };
+
+QString tr(const char *text) { return QCoreApplication::translate("PrinterService", text); }
 
 bool matches(Size paper, Size requested)
 {
     return std::abs(paper.width - requested.width) < kPaperMatchTolerance
         && std::abs(paper.height - requested.height) < kPaperMatchTolerance;
+}
+
+// Larger than the format by at most the limit, smaller by at most the tolerance.
+bool coversWithOverspray(Size paper, Size requested)
+{
+    const auto within = [](double excess) { return excess >= -kPaperMatchTolerance && excess <= kOversizeLimit; };
+    return within(paper.width - requested.width) && within(paper.height - requested.height);
+}
+
+void sortByPpdNameLength(std::vector<PaperCandidate>::iterator first, std::vector<PaperCandidate>::iterator last)
+{
+    std::stable_sort(first, last,
+        [](const PaperCandidate &a, const PaperCandidate &b) { return a.ppdName.size() < b.ppdName.size(); });
 }
 
 } // namespace
@@ -45,33 +63,69 @@ std::optional<QString> defaultPrinterName(const PrinterDirectory &printers)
     return names.first();
 }
 
-bool isBorderless(const PrinterPaper &paper)
+bool isBorderlessByName(const PrinterPaper &paper)
 {
     const QString text = (paper.localizedName + QLatin1Char(' ') + paper.ppdName).toLower();
-    for (QLatin1StringView fragment : kBorderlessFragments) {
-        if (text.contains(fragment))
-            return true;
-    }
-    const double largest = std::max({paper.marginTop, paper.marginLeft, paper.marginBottom, paper.marginRight});
-    return largest < kBorderlessMarginLimit;
+    return std::ranges::any_of(kBorderlessFragments, [&](QStringView fragment) { return text.contains(fragment); });
 }
 
-std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &papers, Size portraitSize)
+bool isBorderless(const PrinterPaper &paper)
 {
-    std::vector<PaperCandidate> candidates;
-    for (const PrinterPaper &paper : papers) {
-        if (!matches(paper.size, portraitSize))
-            continue;
-        candidates.push_back({
-            .paper = paper,
-            .name = paper.localizedName.isEmpty() ? paper.ppdName : paper.localizedName,
-            .ppdName = paper.ppdName,
-            .isBorderless = isBorderless(paper),
+    const double largest = std::max({paper.marginTop, paper.marginLeft, paper.marginBottom, paper.marginRight});
+    return isBorderlessByName(paper) || largest < kBorderlessMarginLimit;
+}
+
+std::vector<Size> driverSizes(PaperFormat format)
+{
+    if (format == PaperFormat::a3plus)
+        return {{329 * kPointsPerMM, 483 * kPointsPerMM}};
+    return {};
+}
+
+std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &papers, PaperFormat format)
+{
+    return paperCandidates(papers, format.portraitSize(), driverSizes(format));
+}
+
+std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &papers, Size portraitSize,
+                                            const std::vector<Size> &driverSizes)
+{
+    const auto ofTheFormat = [&](const PrinterPaper &paper) {
+        return matches(paper.size, portraitSize)
+            || std::ranges::any_of(driverSizes, [&](Size size) { return matches(paper.size, size); });
+    };
+    // HPLIP names an oversized paper after the paper it is for: "A6.FB" is
+    // for "A6", which is no 10 x 15 however near their oversized sizes are.
+    const auto forAnotherPaper = [&](const PrinterPaper &paper) {
+        const qsizetype dot = paper.ppdName.lastIndexOf(QLatin1Char('.'));
+        if (dot <= 0)
+            return false;
+        const QStringView base = QStringView(paper.ppdName).left(dot);
+        return std::ranges::any_of(papers, [&](const PrinterPaper &other) {
+            return other.ppdName == base && !ofTheFormat(other);
         });
+    };
+
+    std::vector<PaperCandidate> exact, oversized;
+    for (const PrinterPaper &paper : papers) {
+        const bool ofTheSize = ofTheFormat(paper);
+        const bool overspray = !ofTheSize && isBorderlessByName(paper)
+            && coversWithOverspray(paper.size, portraitSize) && !forAnotherPaper(paper);
+        if (!ofTheSize && !overspray)
+            continue;
+        (ofTheSize ? exact : oversized)
+            .push_back({
+                .paper = paper,
+                .name = paper.localizedName.isEmpty() ? paper.ppdName : paper.localizedName,
+                .ppdName = paper.ppdName,
+                .isBorderless = overspray || isBorderless(paper),
+                .isOversized = overspray,
+            });
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-        [](const PaperCandidate &a, const PaperCandidate &b) { return a.ppdName.size() < b.ppdName.size(); });
-    return candidates;
+    sortByPpdNameLength(exact.begin(), exact.end());
+    sortByPpdNameLength(oversized.begin(), oversized.end());
+    exact.insert(exact.end(), oversized.begin(), oversized.end());
+    return exact;
 }
 
 std::optional<size_t> chooseCandidate(const std::vector<PaperCandidate> &candidates, bool borderless)
@@ -138,12 +192,13 @@ PrintSetup makeSetup(const SheetSettings &settings, const PrinterDirectory &prin
     if (setup.printerName) {
         info.printerName = setup.printerName;
         const std::vector<PaperCandidate> candidates =
-            paperCandidates(printers.papers(*setup.printerName).value_or(std::vector<PrinterPaper>{}), portrait);
+            paperCandidates(printers.papers(*setup.printerName).value_or(std::vector<PrinterPaper>{}), settings.paper);
         setup.borderlessAvailable =
             std::any_of(candidates.begin(), candidates.end(), [](const auto &c) { return c.isBorderless; });
         if (const auto index = chooseCandidate(candidates, settings.borderless)) {
             chosen = candidates[*index];
-            apply(chosen->paper, settings.landscape, info);
+            if (apply(chosen->paper, settings.landscape, info) && chosen->isOversized)
+                info.pageSize = settings.landscape ? chosen->paper.size.transposed() : chosen->paper.size;
         }
     }
 
@@ -167,6 +222,27 @@ PrintSetup makeSetup(const SheetSettings &settings, const PrinterDirectory &prin
         setup.paperName = chosen->name;
     }
     return setup;
+}
+
+std::optional<QString> paperWarning(const PrintSetup &setup, const SheetSettings &settings)
+{
+    if (!setup.printerName)
+        return tr("No printer set up: margins estimated at 3 mm.");
+    if (settings.borderless && !setup.usesBorderlessPaper)
+        return tr("The printer has no borderless %1: it will print with its margins.").arg(settings.paper.shortName());
+    return std::nullopt;
+}
+
+std::optional<QString> unlistedPaperNotice(const PrintSetup &setup, const SheetSettings &settings)
+{
+    if (!setup.printerName || setup.printInfo.mediaName)
+        return std::nullopt;
+    const Size size = settings.paper.portraitSize();
+    const QString asked = tr("%1 × %2 mm").arg(Units::format(size.width / kPointsPerMM),
+                                               Units::format(size.height / kPointsPerMM));
+    const QString text = settings.borderless ? tr("The printer lists no borderless %1 paper: the job asks for %2 paper.")
+                                             : tr("The printer lists no %1 paper: the job asks for %2 paper.");
+    return text.arg(settings.paper.shortName(), asked);
 }
 
 } // namespace cartolo::PrinterService

@@ -39,6 +39,9 @@ struct PaperCandidate {
     QString name; // localized name, or the PPD name when that is empty
     QString ppdName;
     bool isBorderless = false;
+    // A borderless paper larger than the format (HPLIP's ".FB" papers): the
+    // printer sprays past the paper's edges, so the sheet is scaled to cover it.
+    bool isOversized = false;
 
     bool operator==(const PaperCandidate &) const = default;
 };
@@ -61,6 +64,9 @@ namespace PrinterService {
 inline constexpr double kPaperMatchTolerance = 2.5;
 // A paper whose largest margin is below this prints without margins.
 inline constexpr double kBorderlessMarginLimit = 0.5;
+// How much larger than the format, per side, a borderless paper may be and
+// still be that format's paper.
+inline constexpr double kOversizeLimit = 20;
 // The margin assumed on every side when the printer's own is unknown: 3 mm.
 inline constexpr double kEstimatedMargin = 3 * kPointsPerMM;
 
@@ -76,13 +82,32 @@ bool isEquivalent(const PrintSetup &a, const PrintSetup &b);
 std::optional<QString> defaultPrinterName(const PrinterDirectory &printers);
 PrintSetup makeSetup(const SheetSettings &settings, const PrinterDirectory &printers);
 
-// Borderless by name (in English, Italian, French or German) or by margins.
+// Borderless by name, in the words drivers use in several languages.
+bool isBorderlessByName(const PrinterPaper &paper);
+// Borderless by name or by margins.
 bool isBorderless(const PrinterPaper &paper);
-// The papers matching a portrait size, shortest PPD name first, otherwise in the printer's order.
-std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &papers, Size portraitSize);
+// Other sizes drivers give this format's paper: Epson's A3+ is 329 x 483 mm.
+std::vector<Size> driverSizes(PaperFormat format);
+// The papers of a format: those of its size or one of its driver sizes,
+// shortest PPD name first, otherwise in the printer's order; after them the
+// oversized borderless ones, in the same order, leaving out those named after
+// a listed paper of another size ("A6.FB" beside "A6").
+std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &papers, PaperFormat format);
+// The same for a portrait size that has no driver sizes.
+std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &papers, Size portraitSize,
+                                            const std::vector<Size> &driverSizes = {});
 // Index of the candidate to print on: the first borderless one when borderless
 // is wished (none if there is none), else the first with margins, else the first.
 std::optional<size_t> chooseCandidate(const std::vector<PaperCandidate> &candidates, bool borderless);
+
+// What the user should know about the paper before laying out or printing,
+// as the inspector says it: no printer (margins estimated), or borderless
+// wished where the printer offers none. Absent when there is nothing to say.
+std::optional<QString> paperWarning(const PrintSetup &setup, const SheetSettings &settings);
+// The notice for a job whose printer lists no paper of the sheet's format
+// (or no borderless one when that is wished), so that it asks for the
+// format's size by itself. Absent when the job goes out on a listed paper.
+std::optional<QString> unlistedPaperNotice(const PrintSetup &setup, const SheetSettings &settings);
 
 // Puts the paper and the orientation into the job settings; a paper without a
 // PPD name cannot be sent to the printer, so it changes nothing and gives false.

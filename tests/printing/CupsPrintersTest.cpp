@@ -1,6 +1,7 @@
 // The printer service through a real CUPS server: the test server
 // (tests/support/cups/test-cupsd) with its queues cartolo-photo (the default),
-// cartolo-office and cartolo-near, reached through CUPS_SERVER.
+// cartolo-office, cartolo-near and, from real drivers' PPDs, cartolo-hp-photo
+// and cartolo-epson, reached through CUPS_SERVER.
 #include "printing/CupsPrinters.h"
 #include "printing/PrinterService.h"
 
@@ -25,10 +26,11 @@ TEST(CupsPrintersTest, ListsTheQueuesAndTheDefault)
     ASSERT_TRUE(printers.isConnected()) << "no CUPS server at " << qPrintable(qEnvironmentVariable("CUPS_SERVER"));
     QStringList names = printers.printerNames();
     names.sort();
-    EXPECT_EQ(names, (QStringList{"cartolo-near", "cartolo-office", "cartolo-photo"}));
+    EXPECT_EQ(names,
+        (QStringList{"cartolo-epson", "cartolo-hp-photo", "cartolo-near", "cartolo-office", "cartolo-photo"}));
     EXPECT_EQ(printers.systemDefaultPrinter(), "cartolo-photo");
     EXPECT_EQ(PS::defaultPrinterName(), "cartolo-photo");
-    EXPECT_EQ(PS::printerNames().size(), 3);
+    EXPECT_EQ(PS::printerNames().size(), 5);
 }
 
 TEST(CupsPrintersTest, ReadsEachPaperOfThePpd)
@@ -108,10 +110,65 @@ TEST(CupsPrintersTest, MakeSetupThroughTheServer)
             {"cartolo-photo", "A4", "A4", false, true, {12, 12, kA4.width - 24, kA4.height - 24}}},
         {"no A5 on the photo printer", {PaperFormat::a5, false, false, {}},
             {"cartolo-photo", {}, {}, false, false, {m, m, 419.52755905511816 - 2 * m, 595.2755905511812 - 2 * m}}},
+        {"HPLIP, borderless A4", {PaperFormat::a4, false, true, QString("cartolo-hp-photo")},
+            {"cartolo-hp-photo", "A4 Borderless 210x297mm", "A4.FB", true, true, {0, 0, kA4.width, kA4.height},
+                Size{605, 852}}},
+        {"HPLIP, borderless 10 x 15 landscape", {PaperFormat::photo10x15, true, true, QString("cartolo-hp-photo")},
+            {"cartolo-hp-photo", "Photo Borderless 4x6 in", "Photo4x6.FB", true, true, {0, 0, 432, 288},
+                Size{442, 298}}},
+        {"HPLIP, A4 with margins", {PaperFormat::a4, false, false, QString("cartolo-hp-photo")},
+            {"cartolo-hp-photo", "A4 210x297mm", "A4", false, true, {9.72, 9.21, 576, 796.68}}},
+        {"HPLIP, no A3", {PaperFormat::a3, false, true, QString("cartolo-hp-photo")},
+            {"cartolo-hp-photo", {}, {}, false, false, {0, 0, 841.8897637795277, 1190.5511811023623}}},
+        {"Epson, A3+ of 329 x 483 mm", {PaperFormat::a3plus, false, false, QString("cartolo-epson")},
+            {"cartolo-epson", "A3+ 329 x 483 mm", "A3+", false, true, {8.4, 7.2, 915.8, 1352.4}}},
+        {"Epson, borderless A3+", {PaperFormat::a3plus, false, true, QString("cartolo-epson")},
+            {"cartolo-epson", "A3+ 329 x 483 mm (Borderless)", "TA3+", true, true, {0, 0, 936, 1368}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         expectSetup(PS::makeSetup(c.settings), c.settings, c.expected, kPpdPrecision);
+    }
+}
+
+TEST(CupsPrintersTest, RealDriversPapersOfEachFormat)
+{
+    struct Case {
+        const char *queue;
+        PaperFormat format;
+        QStringList candidates; // name|PPD name|what else it is
+    };
+    const Case cases[] = {
+        {"cartolo-hp-photo", PaperFormat::a4,
+            {"A4 210x297mm|A4|", "A4 Borderless 210x297mm|A4.FB|borderless oversized"}},
+        {"cartolo-hp-photo", PaperFormat::photo10x15,
+            {"Photo 4x6in|Photo4x6|", "Photo Borderless 4x6 in|Photo4x6.FB|borderless oversized"}},
+        {"cartolo-hp-photo", PaperFormat::photo13x18,
+            {"Photo 5x7in|Photo5x7|", "Photo Borderless 5x7in|Photo5x7.FB|borderless oversized"}},
+        {"cartolo-hp-photo", PaperFormat::a5,
+            {"A5 148x210mm|A5|", "A5 Borderless 148x210mm|A5.FB|borderless oversized"}},
+        {"cartolo-hp-photo", PaperFormat::a3, {}},
+        {"cartolo-epson", PaperFormat::a3plus,
+            {"A3+ 329 x 483 mm|A3+|", "A3+ 329 x 483 mm (Borderless)|TA3+|borderless"}},
+        {"cartolo-epson", PaperFormat::a3, {"A3 297 x 420 mm|A3|", "A3 297 x 420 mm (Borderless)|TA3|borderless"}},
+        {"cartolo-epson", PaperFormat::photo10x15,
+            {"10 x 15 cm (4 x 6 in)|4X6FULL|", "10 x 15 cm (4 x 6 in) (Borderless)|T4X6FULL|borderless"}},
+    };
+    CupsPrinters printers;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + " " + c.format.rawValue().toStdString());
+        const auto papers = printers.papers(QString::fromLatin1(c.queue));
+        ASSERT_TRUE(papers);
+        QStringList names;
+        for (const PaperCandidate &candidate : PS::paperCandidates(*papers, c.format)) {
+            QStringList kinds;
+            if (candidate.isBorderless)
+                kinds << "borderless";
+            if (candidate.isOversized)
+                kinds << "oversized";
+            names << candidate.name + "|" + candidate.ppdName + "|" + kinds.join(' ');
+        }
+        EXPECT_EQ(names, c.candidates);
     }
 }
 

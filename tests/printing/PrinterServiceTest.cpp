@@ -69,7 +69,18 @@ TEST(PrinterServiceTest, BorderlessByNameFragmentOrMargins)
         {"A4 senza bordi", "A4", 3, true},
         {"A4 Sans Marges", "A4", 3, true},
         {"A4 RANDLOS", "A4", 3, true},
-        {"A4 full", "bleed", 3, false}, // the joining space breaks the fragment
+        {"A4 border", "less", 3, false}, // the joining space breaks the fragment
+        // Wordings of real drivers' PPDs.
+        {"A4 210 x 297 mm (Senza margini)", "TA4", 3, true},
+        {"A4 210 x 297 mm (Sin márgenes)", "TA4", 3, true},
+        {"A4 SIN MÁRGENES", "A4", 3, true},
+        {"A4 sin bordes", "A4", 3, true},
+        {"Letter Edge-to-Edge", "Letter", 3, true},
+        {"A4 Bord à bord", "A4", 3, true},
+        {"A4 bordo a bordo", "A4", 3, true},
+        {"A4 Full Bleed", "A4", 3, true},
+        {"A4 (No Margins)", "A4", 3, true},
+        {"A4 (Sem margens)", "TA4", 3, false}, // Portuguese is not among them
         {"A4", "A4", 0.4, true},
         {"A4", "A4", 0.5, false},
     };
@@ -106,6 +117,69 @@ TEST(PrinterServiceTest, CandidatesMatchWithinTolerance)
         const auto candidates = PS::paperCandidates({paper("P", "P", c.size, 5)}, c.requested);
         EXPECT_EQ(candidates.size(), c.matches ? 1u : 0u);
     }
+}
+
+TEST(PrinterServiceTest, OversizedBorderlessAndDriverSizedPapers)
+{
+    const Size a3plus = PaperFormat(PaperFormat::a3plus).portraitSize();
+    struct Case {
+        const char *name;
+        PrinterPaper paper;
+        PaperFormat format;
+        bool matches;
+        bool oversized;
+    };
+    const Case cases[] = {
+        {"HPLIP A4.FB", paper("A4.FB", "A4 Borderless 210x297mm", {605, 852}, 0), PaperFormat::a4, true, true},
+        {"HPLIP A4.FB of the larger kind", paper("A4.FB", "A4 Borderless", {610.992, 855.792}, 0), PaperFormat::a4,
+            true, true},
+        {"HPLIP Photo4x6.FB", paper("Photo4x6.FB", "Photo Borderless 4x6 in", {298, 442}, 0), PaperFormat::photo10x15,
+            true, true},
+        {"19.9 pt larger", paper("X", "Borderless", {kA4.width + 19.9, kA4.height + 19.9}, 0), PaperFormat::a4, true,
+            true},
+        {"20.1 pt wider", paper("X", "Borderless", {kA4.width + 20.1, kA4.height}, 0), PaperFormat::a4, false, false},
+        {"2.4 pt narrower, longer", paper("X", "Borderless", {kA4.width - 2.4, kA4.height + 9}, 0), PaperFormat::a4,
+            true, true},
+        {"2.6 pt narrower, longer", paper("X", "Borderless", {kA4.width - 2.6, kA4.height + 9}, 0), PaperFormat::a4,
+            false, false},
+        {"larger, borderless only by margins", paper("A4.Large", "A4 Large", {605, 852}, 0), PaperFormat::a4, false,
+            false},
+        {"larger with margins", paper("A4.Large", "A4 Large", {605, 852}, 5), PaperFormat::a4, false, false},
+        {"Epson A3+", paper("A3+", "A3+ 329 x 483 mm", {932.6, 1369.2}, 8.5), PaperFormat::a3plus, true, false},
+        {"Epson A3+ borderless", paper("TA3+", "A3+ 329 x 483 mm (Borderless)", {932.6, 1369.2}, 0),
+            PaperFormat::a3plus, true, false},
+        {"A3+ at 13 x 19 in", paper("A3+", "A3+", a3plus, 8.5), PaperFormat::a3plus, true, false},
+        {"3 pt off 329 x 483 mm", paper("A3+", "A3+", {929.6, 1369.2}, 8.5), PaperFormat::a3plus, false, false},
+        {"329 x 483 mm is no A3", paper("A3+", "A3+", {932.6, 1369.2}, 8.5), PaperFormat::a3, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto candidates = PS::paperCandidates({c.paper}, c.format);
+        ASSERT_EQ(candidates.size(), c.matches ? 1u : 0u);
+        if (c.matches) {
+            EXPECT_EQ(candidates.front().isOversized, c.oversized);
+            EXPECT_EQ(candidates.front().isBorderless, c.oversized || PS::isBorderless(c.paper));
+        }
+    }
+
+    // Oversized papers come after those of the format's size, whatever their names.
+    const PrinterPaper fb = paper("A4.FB", "A4 Borderless", {605, 852}, 0);
+    const PrinterPaper longName = paper("A4.Borderless.Photo", "A4 Photo", kA4, 0);
+    const auto candidates = PS::paperCandidates({fb, longName, kA4Plain}, PaperFormat::a4);
+    EXPECT_EQ(ppdNames(candidates), (QStringList{"A4", "A4.Borderless.Photo", "A4.FB"}));
+    EXPECT_EQ(PS::chooseCandidate(candidates, true), 1u);
+    EXPECT_EQ(PS::chooseCandidate(PS::paperCandidates({fb, kA4Plain}, PaperFormat::a4), true), 1u);
+
+    // HPLIP's A6 and Hagaki papers come near enough to pass for 10 x 15, but
+    // are for papers of their own, listed beside them.
+    const PrinterPaper a6fb = paper("A6.FB", "A6 Borderless 105x148mm", {307, 430}, 0);
+    const PrinterPaper photoFb = paper("Photo4x6.FB", "Photo Borderless 4x6 in", {298, 442}, 0);
+    const PrinterPaper a6 = paper("A6", "A6 105x148mm", {297.36, 419.76}, 9);
+    const PrinterPaper photo = paper("Photo4x6", "Photo 4x6in", {288, 432}, 9);
+    EXPECT_EQ(ppdNames(PS::paperCandidates({a6, a6fb, photo, photoFb}, PaperFormat::photo10x15)),
+        (QStringList{"Photo4x6", "Photo4x6.FB"}));
+    EXPECT_EQ(ppdNames(PS::paperCandidates({a6fb, photo, photoFb}, PaperFormat::photo10x15)),
+        (QStringList{"Photo4x6", "A6.FB", "Photo4x6.FB"}));
 }
 
 TEST(PrinterServiceTest, CandidatesSortedStablyByPpdNameLength)
@@ -235,6 +309,8 @@ TEST(PrinterServiceTest, MakeSetupResolvesPrinterPaperAndPrintableRect)
         {"photo", std::vector{kA4Plain, kA4Borderless, kA4Fullbleed}},
         {"unreadable", std::nullopt},
         {"nameless", std::vector{paper("", "Nameless A4", kA4, 10)}},
+        {"hp", std::vector{paper("A4.FB", "A4 Borderless", {605, 852}, 0), paper("A4", "A4", kA4, 9)}},
+        {"hp-fb", std::vector{paper("A4.FB", "A4 Borderless", {605, 852}, 0)}},
     };
     photo.systemDefault = "photo";
 
@@ -264,10 +340,54 @@ TEST(PrinterServiceTest, MakeSetupResolvesPrinterPaperAndPrintableRect)
             {"nameless", "Nameless A4", {}, false, false, estimatedA4}},
         {"landscape", photo, {PaperFormat::a4, true, false, {}},
             {"photo", "A4", "A4", false, true, {12, 12, kA4.height - 24, kA4.width - 24}}},
+        {"oversized borderless paper", photo, {PaperFormat::a4, false, true, QString("hp")},
+            {"hp", "A4 Borderless", "A4.FB", true, true, wholeA4, Size{605, 852}}},
+        {"oversized borderless paper, landscape", photo, {PaperFormat::a4, true, true, QString("hp")},
+            {"hp", "A4 Borderless", "A4.FB", true, true, {0, 0, kA4.height, kA4.width}, Size{852, 605}}},
+        {"plain paper beside an oversized one", photo, {PaperFormat::a4, false, false, QString("hp")},
+            {"hp", "A4", "A4", false, true, {9, 9, kA4.width - 18, kA4.height - 18}}},
+        {"only an oversized paper, no wish", photo, {PaperFormat::a4, false, false, QString("hp-fb")},
+            {"hp-fb", "A4 Borderless", "A4.FB", true, true, wholeA4, Size{605, 852}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         expectSetup(PS::makeSetup(c.settings, c.printers), c.settings, c.expected, 1e-9);
+    }
+}
+
+TEST(PrinterServiceTest, WarningsAboutThePaper)
+{
+    FakePrinters none;
+    FakePrinters printers;
+    printers.printers = {{"photo", std::vector{kA4Plain, kA4Fullbleed}}, {"office", std::vector{kA4Plain}}};
+    printers.systemDefault = "photo";
+    const char *noPrinter = "No printer set up: margins estimated at 3 mm.";
+    struct Case {
+        const char *name;
+        const PrinterDirectory &printers;
+        SheetSettings settings;
+        std::optional<QString> warning;
+        std::optional<QString> jobNotice;
+    };
+    const Case cases[] = {
+        {"no printer", none, {PaperFormat::a4, false, false, {}}, noPrinter, {}},
+        {"no printer, borderless wished", none, {PaperFormat::a4, false, true, {}}, noPrinter, {}},
+        {"paper listed", printers, {PaperFormat::a4, true, false, {}}, {}, {}},
+        {"borderless paper listed", printers, {PaperFormat::a4, false, true, {}}, {}, {}},
+        {"no borderless paper", printers, {PaperFormat::a4, false, true, QString("office")},
+            "The printer has no borderless A4: it will print with its margins.",
+            "The printer lists no borderless A4 paper: the job asks for 210 × 297 mm paper."},
+        {"no paper of the format", printers, {PaperFormat::a3, true, false, {}}, {},
+            "The printer lists no A3 paper: the job asks for 297 × 420 mm paper."},
+        {"no borderless 10 x 15", printers, {PaperFormat::photo10x15, false, true, {}},
+            "The printer has no borderless 10×15: it will print with its margins.",
+            "The printer lists no borderless 10×15 paper: the job asks for 101.6 × 152.4 mm paper."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintSetup setup = PS::makeSetup(c.settings, c.printers);
+        EXPECT_EQ(PS::paperWarning(setup, c.settings), c.warning);
+        EXPECT_EQ(PS::unlistedPaperNotice(setup, c.settings), c.jobNotice);
     }
 }
 

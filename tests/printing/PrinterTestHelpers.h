@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -40,7 +41,13 @@ struct ExpectedSetup {
     bool usesBorderless = false;
     bool borderlessAvailable = false;
     Rect printable;
+    std::optional<Size> pageSize; // an oversized paper's, in the sheet's orientation
 };
+
+inline bool sizeWithin(Size a, Size b, double tolerance)
+{
+    return std::abs(a.width - b.width) < tolerance && std::abs(a.height - b.height) < tolerance;
+}
 
 // The setup and the job settings it carries, resolved for these settings.
 inline void expectSetup(
@@ -56,9 +63,16 @@ inline void expectSetup(
     EXPECT_EQ(info.printerName, expected.printer);
     EXPECT_EQ(info.mediaName, expected.mediaName);
     const Size portrait = settings.paper.portraitSize();
-    if (expected.mediaName) {
-        EXPECT_LT(std::abs(info.paperSize.width - portrait.width), PrinterService::kPaperMatchTolerance);
-        EXPECT_LT(std::abs(info.paperSize.height - portrait.height), PrinterService::kPaperMatchTolerance);
+    EXPECT_EQ(info.pageSize.has_value(), expected.pageSize.has_value());
+    if (expected.pageSize && info.pageSize) {
+        EXPECT_TRUE(sizeWithin(*info.pageSize, *expected.pageSize, tolerance));
+        const Size paper = settings.landscape ? expected.pageSize->transposed() : *expected.pageSize;
+        EXPECT_TRUE(sizeWithin(info.paperSize, paper, tolerance));
+    } else if (expected.mediaName) {
+        std::vector<Size> sizes = PrinterService::driverSizes(settings.paper);
+        sizes.push_back(portrait);
+        EXPECT_TRUE(std::ranges::any_of(
+            sizes, [&](Size size) { return sizeWithin(info.paperSize, size, PrinterService::kPaperMatchTolerance); }));
     } else {
         EXPECT_EQ(info.paperSize, portrait);
     }
