@@ -3,6 +3,8 @@
 
 #include "LayoutModelTasks.h"
 
+#include "printing/PrinterService.h"
+
 namespace cartolo {
 
 std::vector<Sheet> LayoutModel::pages() const
@@ -47,6 +49,9 @@ void LayoutModel::printLayout()
     // A fresh setup for this job only; the published one stays as it is.
     PrintRequest request;
     request.setup = m_makeSetup(m_settings);
+    // Said before the dialog, while the user can still choose not to print.
+    if (const auto notice = PrinterService::unlistedPaperNotice(request.setup, m_settings))
+        showNotice(*notice);
     request.showsPageRange = toPrint.size() > 1;
     request.job = OutputJob{std::move(toPrint), sheetSize(), m_cropMarks, jobTitle()};
     m_dialogs->choosePrintOptions(request, [model = QPointer<LayoutModel>(this), job = request.job,

@@ -29,6 +29,18 @@ struct CupsOptions {
     }
 };
 
+// The paper a job asks for: the printer's own name for it, else the standard
+// (PWG) name of its size, which CUPS matches against the printer's papers or
+// makes a custom size of.
+QString mediaOption(const PrintJobSettings &settings)
+{
+    if (settings.mediaName && !settings.mediaName->isEmpty())
+        return *settings.mediaName;
+    const pwg_media_t *media =
+        pwgMediaForSize(PWG_FROM_POINTS(settings.paperSize.width), PWG_FROM_POINTS(settings.paperSize.height));
+    return media ? QString::fromUtf8(media->pwg) : QString();
+}
+
 // Page numbers count the pages that are printed: the non-empty sheets.
 std::vector<Sheet> nonEmpty(const std::vector<Sheet> &sheets)
 {
@@ -67,8 +79,8 @@ std::optional<QString> submitPrintJob(const OutputJob &job, const PrintJobSettin
         return spool.errorString();
 
     CupsOptions cups;
-    if (settings.mediaName && !settings.mediaName->isEmpty())
-        cups.add("media", *settings.mediaName);
+    if (const QString media = mediaOption(settings); !media.isEmpty())
+        cups.add("media", media);
     cups.add("print-scaling", QStringLiteral("none"));
     cups.add("copies", QString::number(options.copies));
 

@@ -15,7 +15,8 @@ struct PrintOptions {
 };
 
 // Renders the job (only the pages in range) as a PDF and hands it to CUPS
-// with the printer, the paper's own name, no scaling and the copies. The
+// with the printer, the paper (its own name, or its size's standard name when
+// the printer lists none of the format), no scaling and the copies. The
 // pages already have the sheet's orientation, so no orientation is
 // requested. Returns the reason when the job could not be submitted.
 std::optional<QString> submitPrintJob(const OutputJob &job, const PrintJobSettings &settings,

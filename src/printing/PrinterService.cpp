@@ -235,7 +235,7 @@ std::optional<QString> paperWarning(const PrintSetup &setup, const SheetSettings
 
 std::optional<QString> unlistedPaperNotice(const PrintSetup &setup, const SheetSettings &settings)
 {
-    if (!setup.printerName || setup.printInfo.mediaName)
+    if (!setup.printerName || setup.paperName)
         return std::nullopt;
     const Size size = settings.paper.portraitSize();
     const QString asked = tr("%1 × %2 mm").arg(Units::format(size.width / kPointsPerMM),

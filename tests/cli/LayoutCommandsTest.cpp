@@ -258,3 +258,39 @@ TEST_F(LayoutCommandsTest, PrintSendsEverySheetToTheNamedQueue)
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("no printer named"))) << missing.err.toStdString();
 }
+
+TEST_F(LayoutCommandsTest, PaperWarningsAreNotices)
+{
+    const QString wide = picture("wide.png", 100, 50);
+    const QString server = QStringLiteral(CARTOLO_TEST_CUPS_SERVER);
+    const QString noPrinter = QStringLiteral("No printer set up: margins estimated at 3 mm.");
+    struct Row {
+        QStringList args;
+        QString cupsServer;
+        QString notice; // empty: no notice at all
+    };
+    const Row rows[] = {
+        {{QStringLiteral("layout")}, {}, noPrinter},
+        {{QStringLiteral("export"), QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pdf"))}, {}, noPrinter},
+        {{QStringLiteral("layout"), QStringLiteral("--printer"), QStringLiteral("cartolo-office"),
+             QStringLiteral("--paper"), QStringLiteral("a4"), QStringLiteral("--borderless")},
+            server, QStringLiteral("The printer has no borderless A4: it will print with its margins.")},
+        {{QStringLiteral("layout"), QStringLiteral("--printer"), QStringLiteral("cartolo-photo"),
+             QStringLiteral("--paper"), QStringLiteral("a4"), QStringLiteral("--borderless")},
+            server, {}},
+        {{QStringLiteral("print"), QStringLiteral("--printer"), QStringLiteral("cartolo-hp-photo"),
+             QStringLiteral("--paper"), QStringLiteral("a3")},
+            server, QStringLiteral("The printer lists no A3 paper: the job asks for 297 × 420 mm paper.")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.args.join(QLatin1Char(' ')).toStdString());
+        const Outcome o = row.cupsServer.isEmpty() ? cartolo(row.args + QStringList{wide})
+                                                   : cartolo(row.args + QStringList{wide}, row.cupsServer);
+        EXPECT_EQ(o.status, 0) << o.err.toStdString();
+        EXPECT_EQ(o.err.trimmed(), row.notice);
+        if (row.args.first() == QLatin1String("layout")) {
+            const QJsonArray notices = QJsonDocument::fromJson(o.out.toUtf8()).object()[QStringLiteral("notices")].toArray();
+            EXPECT_EQ(notices, row.notice.isEmpty() ? QJsonArray{} : QJsonArray{row.notice});
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "printing/PrintJob.h"
+#include "printing/PrinterService.h"
 
 #include "PdfProbe.h"
 #include "PrintingFixtures.h"
@@ -160,6 +161,40 @@ TEST(PrintJob, LandscapeSheetsComeOutUpright)
     EXPECT_EQ(colorName(colorAt(page, sheetPoint({680, 150}), 1)), 'G');
     EXPECT_EQ(colorName(colorAt(page, sheetPoint({520, 250}), 1)), 'B');
     EXPECT_EQ(colorName(colorAt(page, sheetPoint({680, 250}), 1)), 'Y');
+}
+
+TEST(PrintJob, WithoutAListedPaperTheJobAsksForTheSheetsSize)
+{
+    struct Case {
+        const char *queue;
+        SheetSettings settings;
+        const char *media; // the standard name of the format's size
+    };
+    const Case cases[] = {
+        {"cartolo-hp-photo", {PaperFormat::a3, false, false, {}}, "iso_a3_297x420mm"},
+        {"cartolo-hp-photo", {PaperFormat::a3plus, false, true, {}}, "na_super-b_13x19in"},
+        {"cartolo-office", {PaperFormat::photo10x15, true, false, {}}, "na_index-4x6_4x6in"},
+        {"cartolo-office", {PaperFormat::a4, false, true, {}}, "iso_a4_210x297mm"}, // no borderless A4
+    };
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), {64, 48});
+    for (const Case &c : cases) {
+        const QString queue = QString::fromLatin1(c.queue);
+        SCOPED_TRACE(c.media);
+        SheetSettings settings = c.settings;
+        settings.printerName = queue;
+        const PrintSetup setup = PrinterService::makeSetup(settings);
+        ASSERT_EQ(setup.printerName, queue);
+        ASSERT_FALSE(setup.printInfo.mediaName);
+
+        // What the printer then makes of it is its own affair: these queues
+        // fall back on their default paper, a real one may take a custom size.
+        const OutputJob job{{sheetOf({itemAt(photo, {100, 100}, 128)})}, settings.sheetSize(), false,
+                            QStringLiteral("cartolo-nominal-") + QString::fromLatin1(c.media)};
+        ASSERT_FALSE(submitPrintJob(job, setup.printInfo, {}));
+        const QString logged = pageLogLine(job.title);
+        EXPECT_TRUE(logged.contains(job.title + QLatin1Char(' ') + QString::fromLatin1(c.media) + QLatin1Char(' ')))
+            << logged.toStdString();
+    }
 }
 
 TEST(PrintJob, RefusesWhatCannotBePrinted)

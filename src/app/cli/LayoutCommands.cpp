@@ -4,6 +4,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/JsonText.h"
 #include "app/cli/LayoutSession.h"
+#include "printing/PrinterService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -119,6 +120,14 @@ bool buildLayout(const char *name, LayoutSession &session, QTextStream &err)
     return false;
 }
 
+// What the window's inspector warns about the paper, as a notice.
+void reportPaperStatus(LayoutSession &session)
+{
+    LayoutModel &model = session.model();
+    if (const auto warning = PrinterService::paperWarning(model.setup(), model.settings()))
+        model.showNotice(*warning);
+}
+
 } // namespace
 
 int runLayout(const QStringList &args, QTextStream &out, QTextStream &err)
@@ -130,6 +139,7 @@ int runLayout(const QStringList &args, QTextStream &out, QTextStream &err)
     LayoutSession session(command.options, err);
     if (!buildLayout("layout", session, err))
         return Failed;
+    reportPaperStatus(session);
     out << layoutJson(session.model(), session.notices()) << '\n';
     return Ok;
 }
@@ -143,6 +153,7 @@ int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
     LayoutSession session(command.options, err);
     if (!buildLayout("export", session, err))
         return Failed;
+    reportPaperStatus(session);
 
     const QString path = QFileInfo(command.outputPath).absoluteFilePath();
     session.dialogs().savePath = path;
@@ -185,10 +196,12 @@ int runPrint(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     session.dialogs().printOptions.copies = command.copies;
-    const qsizetype noticesBefore = session.notices().size();
     session.progress(tr("Sending %n page(s) to %1…", nullptr, int(session.model().pages().size()))
                          .arg(*session.model().setup().printerName));
     session.model().printLayout();
+    // Notices from here on are failures of the job; those before it, such as
+    // a paper the printer does not list, are said before the job is sent.
+    const qsizetype noticesBefore = session.notices().size();
     session.waitUntilIdle();
     session.endProgress();
     if (session.notices().size() > noticesBefore || !session.dialogs().lastPrintRequest) {
