@@ -224,15 +224,6 @@ PrintSetup makeSetup(const SheetSettings &settings, const PrinterDirectory &prin
     return setup;
 }
 
-std::optional<QString> paperWarning(const PrintSetup &setup, const SheetSettings &settings)
-{
-    if (!setup.printerName)
-        return tr("No printer set up: margins estimated at 3 mm.");
-    if (settings.borderless && !setup.usesBorderlessPaper)
-        return tr("The printer has no borderless %1: it will print with its margins.").arg(settings.paper.shortName());
-    return std::nullopt;
-}
-
 std::optional<QString> unlistedPaperNotice(const PrintSetup &setup, const SheetSettings &settings)
 {
     if (!setup.printerName || setup.paperName)

@@ -100,10 +100,6 @@ std::vector<PaperCandidate> paperCandidates(const std::vector<PrinterPaper> &pap
 // is wished (none if there is none), else the first with margins, else the first.
 std::optional<size_t> chooseCandidate(const std::vector<PaperCandidate> &candidates, bool borderless);
 
-// What the user should know about the paper before laying out or printing,
-// as the inspector says it: no printer (margins estimated), or borderless
-// wished where the printer offers none. Absent when there is nothing to say.
-std::optional<QString> paperWarning(const PrintSetup &setup, const SheetSettings &settings);
 // The notice for a job whose printer lists no paper of the sheet's format
 // (or no borderless one when that is wished), so that it asks for the
 // format's size by itself. Absent when the job goes out on a listed paper.

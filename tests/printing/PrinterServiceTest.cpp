@@ -355,39 +355,32 @@ TEST(PrinterServiceTest, MakeSetupResolvesPrinterPaperAndPrintableRect)
     }
 }
 
-TEST(PrinterServiceTest, WarningsAboutThePaper)
+TEST(PrinterServiceTest, NoticeForAPaperThePrinterDoesNotList)
 {
     FakePrinters none;
     FakePrinters printers;
     printers.printers = {{"photo", std::vector{kA4Plain, kA4Fullbleed}}, {"office", std::vector{kA4Plain}}};
     printers.systemDefault = "photo";
-    const char *noPrinter = "No printer set up: margins estimated at 3 mm.";
     struct Case {
         const char *name;
         const PrinterDirectory &printers;
         SheetSettings settings;
-        std::optional<QString> warning;
-        std::optional<QString> jobNotice;
+        std::optional<QString> notice;
     };
     const Case cases[] = {
-        {"no printer", none, {PaperFormat::a4, false, false, {}}, noPrinter, {}},
-        {"no printer, borderless wished", none, {PaperFormat::a4, false, true, {}}, noPrinter, {}},
-        {"paper listed", printers, {PaperFormat::a4, true, false, {}}, {}, {}},
-        {"borderless paper listed", printers, {PaperFormat::a4, false, true, {}}, {}, {}},
+        {"no printer", none, {PaperFormat::a4, false, false, {}}, {}},
+        {"paper listed", printers, {PaperFormat::a4, true, false, {}}, {}},
+        {"borderless paper listed", printers, {PaperFormat::a4, false, true, {}}, {}},
         {"no borderless paper", printers, {PaperFormat::a4, false, true, QString("office")},
-            "The printer has no borderless A4: it will print with its margins.",
             "The printer lists no borderless A4 paper: the job asks for 210 × 297 mm paper."},
-        {"no paper of the format", printers, {PaperFormat::a3, true, false, {}}, {},
+        {"no paper of the format", printers, {PaperFormat::a3, true, false, {}},
             "The printer lists no A3 paper: the job asks for 297 × 420 mm paper."},
         {"no borderless 10 x 15", printers, {PaperFormat::photo10x15, false, true, {}},
-            "The printer has no borderless 10×15: it will print with its margins.",
             "The printer lists no borderless 10×15 paper: the job asks for 101.6 × 152.4 mm paper."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const PrintSetup setup = PS::makeSetup(c.settings, c.printers);
-        EXPECT_EQ(PS::paperWarning(setup, c.settings), c.warning);
-        EXPECT_EQ(PS::unlistedPaperNotice(setup, c.settings), c.jobNotice);
+        EXPECT_EQ(PS::unlistedPaperNotice(PS::makeSetup(c.settings, c.printers), c.settings), c.notice);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/JsonText.h"
 #include "app/cli/LayoutSession.h"
-#include "printing/PrinterService.h"
+#include "views/inspector/InspectorTexts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -124,8 +124,9 @@ bool buildLayout(const char *name, LayoutSession &session, QTextStream &err)
 void reportPaperStatus(LayoutSession &session)
 {
     LayoutModel &model = session.model();
-    if (const auto warning = PrinterService::paperWarning(model.setup(), model.settings()))
-        model.showNotice(*warning);
+    const InspectorTexts::PaperStatus status = InspectorTexts::paperStatus(model.setup(), model.settings());
+    if (status.kind == InspectorTexts::PaperStatus::warning)
+        model.showNotice(status.text);
 }
 
 } // namespace
