@@ -24,8 +24,11 @@ void CanvasArea::setCanvas(QWidget *canvas)
     }
     m_canvas = canvas;
     if (canvas) {
-        canvas->setParent(this);
+        // setParent() hides a widget, even when the parent stays the same.
+        if (canvas->parentWidget() != this)
+            canvas->setParent(this);
         layout()->addWidget(canvas);
+        canvas->show();
         canvas->lower();
     }
 }

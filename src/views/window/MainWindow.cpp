@@ -5,19 +5,17 @@
 #include "ThemeIcons.h"
 #include "WindowDialogs.h"
 #include "model/LayoutModel.h"
+#include "views/canvas/SheetCanvasView.h"
+#include "views/inspector/InspectorView.h"
+#include "views/strip/SheetStrip.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
@@ -27,20 +25,6 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
-
-// The views of the other folders join the window as soon as they exist.
-#if __has_include("views/canvas/SheetCanvasView.h")
-#include "views/canvas/SheetCanvasView.h"
-#define CARTOLO_HAS_CANVAS 1
-#endif
-#if __has_include("views/strip/SheetStrip.h")
-#include "views/strip/SheetStrip.h"
-#define CARTOLO_HAS_STRIP 1
-#endif
-#if __has_include("views/inspector/InspectorView.h")
-#include "views/inspector/InspectorView.h"
-#define CARTOLO_HAS_INSPECTOR 1
-#endif
 
 namespace cartolo {
 
@@ -148,16 +132,9 @@ void MainWindow::buildContent()
 
     m_canvasArea = new CanvasArea(main);
     m_canvasArea->setObjectName(QStringLiteral("canvasArea"));
-#ifdef CARTOLO_HAS_CANVAS
     m_canvas = new SheetCanvasView(m_model, m_canvasArea);
-#else
-    // Until the sheet canvas exists: an empty surface of the canvas's size.
-    m_canvas = new QWidget(m_canvasArea);
-    m_canvas->setObjectName(QStringLiteral("canvasPlaceholder"));
-    m_canvas->setFocusPolicy(Qt::StrongFocus);
-#endif
-    m_canvas->setAccessibleName(tr("Sheet"));
     m_canvasArea->setCanvas(m_canvas);
+    m_canvas->setFocus(); // keys go to the sheet from the start
     stack->addWidget(m_canvasArea, 1);
 
     m_stripSlot = new QWidget(main);
@@ -170,9 +147,7 @@ void MainWindow::buildContent()
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Sunken);
     stripLayout->addWidget(divider);
-#ifdef CARTOLO_HAS_STRIP
     stripLayout->addWidget(new SheetStrip(m_model, m_stripSlot));
-#endif
     m_stripSlot->setAccessibleName(tr("Sheets"));
     stack->addWidget(m_stripSlot);
 
@@ -190,9 +165,7 @@ void MainWindow::buildContent()
     m_inspectorColumn->setMaximumWidth(kInspectorMax);
     auto *inspectorLayout = new QVBoxLayout(m_inspectorColumn);
     inspectorLayout->setContentsMargins(0, 0, 0, 0);
-#ifdef CARTOLO_HAS_INSPECTOR
     inspectorLayout->addWidget(new InspectorView(m_model, m_inspectorColumn));
-#endif
 
     m_splitter->addWidget(main);
     m_splitter->addWidget(m_inspectorColumn);
@@ -233,15 +206,7 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
-bool MainWindow::paste()
-{
-#ifdef CARTOLO_HAS_CANVAS
-    return static_cast<SheetCanvasView *>(m_canvas)->paste();
-#else
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && m_model.importFromPasteboard(*data);
-#endif
-}
+bool MainWindow::paste() { return m_canvas->paste(); }
 
 // ---- Actions and menus ----
 

@@ -16,6 +16,7 @@ namespace cartolo {
 
 class CanvasArea;
 class LayoutModel;
+class SheetCanvasView;
 class WindowDialogs;
 
 // The one window: the canvas with its overlays, the sheet strip (with two or
@@ -46,7 +47,7 @@ public:
     void bringToFront();
 
 public Q_SLOTS:
-    // Paste into the sheet: the canvas's paste, or the clipboard straight to the model.
+    // Paste into the sheet, as the canvas pastes.
     bool paste();
 
 protected:
@@ -74,7 +75,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QSplitter *m_splitter = nullptr;
     CanvasArea *m_canvasArea = nullptr;
-    QWidget *m_canvas = nullptr;
+    SheetCanvasView *m_canvas = nullptr;
     QWidget *m_stripSlot = nullptr;
     QWidget *m_bannerSlot = nullptr;
     QVBoxLayout *m_bannerLayout = nullptr;

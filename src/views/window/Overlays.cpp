@@ -90,9 +90,10 @@ NoticeCapsule::NoticeCapsule(QWidget *parent) : QWidget(parent)
 
 QSize NoticeCapsule::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(m_text) + 2 * kNoticePadX;
-    const int height = metrics.height() + 2 * kNoticePadY;
+    // Whole pixels above the text's fractional width, so it is never elided needlessly.
+    const QFontMetricsF metrics(font());
+    const int width = int(std::ceil(metrics.horizontalAdvance(m_text))) + 1 + 2 * kNoticePadX;
+    const int height = int(std::ceil(metrics.height())) + 2 * kNoticePadY;
     return {width + 2 * kShadowMargin, height + 2 * kShadowMargin};
 }
 
@@ -167,7 +168,7 @@ void NoticeCapsule::paintEvent(QPaintEvent *)
 
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(capsule.adjusted(kNoticePadX, 0, -kNoticePadX, 0), Qt::AlignCenter,
-                     QFontMetrics(font()).elidedText(m_text, Qt::ElideRight, int(capsule.width()) - 2 * kNoticePadX));
+                     QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, capsule.width() - 2 * kNoticePadX + 1));
 }
 
 // ---- WorkingIndicator ----

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
@@ -46,7 +47,10 @@ PrintPreview::PrintPreview(const OutputJob &job, QWidget *parent)
     setWidget(pages);
     setMinimumHeight(kPreviewPixels + 40);
 
-    (void)QtConcurrent::run([job, labels, state = m_state] {
+    // A pool of its own: Qt's global one serves painting, which must not wait.
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    (void)QtConcurrent::run(&pool, [job, labels, state = m_state] {
         for (int i = 0; i < int(job.pages.size()) && !state->cancelled; ++i) {
             const BitmapPtr bitmap = renderPreviewPage(job, i, kPreviewPixels);
             if (!bitmap)

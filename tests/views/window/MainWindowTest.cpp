@@ -1,11 +1,15 @@
 #include "WindowFixture.h"
 
+#include "views/canvas/SheetCanvasView.h"
+#include "views/inspector/InspectorView.h"
+#include "views/strip/SheetStrip.h"
 #include "views/window/FileTypes.h"
 #include "views/window/Overlays.h"
 #include "views/window/PrintPreview.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -130,6 +134,25 @@ TEST_F(WindowTest, CommandsReachTheModelAndUndoNamesThem)
     undo->trigger();
     EXPECT_EQ(model->sheets().size(), 2u);
     EXPECT_EQ(menuAction("Edit", "Redo")->text(), QStringLiteral("Redo Move to Sheet"));
+}
+
+TEST_F(WindowTest, ViewsSitInTheirPlaces)
+{
+    auto *canvas = window->findChild<SheetCanvasView *>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->isVisible());
+    EXPECT_GE(canvas->width(), 480);
+    EXPECT_GE(canvas->height(), 560);
+    EXPECT_EQ(window->focusWidget(), canvas);
+    EXPECT_TRUE(child<QWidget>("stripSlot")->isAncestorOf(window->findChild<SheetStrip *>()));
+    EXPECT_TRUE(child<QWidget>("inspectorColumn")->isAncestorOf(window->findChild<InspectorView *>()));
+
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(image);
+    menuAction("Edit", "Paste")->trigger();
+    ASSERT_EQ(model->items().size(), 1u);
+    EXPECT_EQ(model->items().front().source->name, QStringLiteral("Pasted Image"));
 }
 
 TEST_F(WindowTest, TitleCarriesTheSubtitle)
