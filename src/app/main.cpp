@@ -72,8 +72,7 @@ int runCommandLine(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args = cli::arguments(argc, argv);
     if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         printHelp(out);
         return cli::Ok;

@@ -48,7 +48,7 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
                                  : [](const SheetSettings &settings) { return PrinterService::makeSetup(settings); }),
       m_submitPrint(deps.submitPrint ? std::move(deps.submitPrint) : PrintSubmitter(&submitPrintJob)),
       m_loadFile(deps.loadFile ? std::move(deps.loadFile)
-                               : Dependencies::FileLoader([](const QString &path) { return ItemSources::load(path); })),
+                               : Dependencies::FileLoader([](const QString &path) { return ItemSources::loadFile(path); })),
       m_dialogs(deps.dialogs),
       m_sheets{Sheet::make()}
 {

@@ -5,6 +5,7 @@
 #include "document/Preferences.h"
 #include "model/LayoutDialogs.h"
 #include "printing/PrintSetup.h"
+#include "sources/ItemSources.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,12 +31,12 @@ struct LayoutModelDependencies {
     using SetupProvider = std::function<PrintSetup(const SheetSettings &)>;
     using PrintSubmitter =
         std::function<std::optional<QString>(const OutputJob &, const PrintJobSettings &, const PrintOptions &)>;
-    using FileLoader = std::function<std::vector<ItemSourcePtr>(const QString &path)>;
+    using FileLoader = std::function<ItemSources::Loaded(const QString &path)>;
 
     QString preferencesFile;          // INI file; empty: the user's store
     SetupProvider makeSetup;          // PrinterService::makeSetup
     PrintSubmitter submitPrint;       // submitPrintJob (CUPS)
-    FileLoader loadFile;              // ItemSources::load; called on worker threads
+    FileLoader loadFile;              // ItemSources::loadFile; called on worker threads
     LayoutDialogs *dialogs = nullptr; // may also be set later; not owned
     std::chrono::milliseconds noticeDuration{5000};
 };

@@ -2,6 +2,7 @@
 #include "LayoutModel.h"
 
 #include "sources/ItemSources.h"
+#include "sources/LocalFiles.h"
 
 #include "LayoutModelTasks.h"
 
@@ -51,6 +52,14 @@ PlacedItem sizedItem(const ItemSourcePtr &source, Size area, bool allowRotation)
     return item;
 }
 
+QString failureLine(const QString &path, LoadFailure failure)
+{
+    const QString name = files::displayFileName(path);
+    const QString why = describeFailure(failure);
+    return why.isEmpty() ? LayoutModel::tr("Could not read “%1”.").arg(name)
+                         : LayoutModel::tr("Could not read “%1”: %2.").arg(name, why);
+}
+
 } // namespace
 
 void LayoutModel::showOpenPanel()
@@ -75,27 +84,37 @@ void LayoutModel::addFiles(const QList<QUrl> &locations, std::optional<Point> dr
         return;
     QStringList paths;
     for (const QUrl &url : files)
-        paths << url.toLocalFile();
+        paths << files::pathFromUrl(url);
 
+    struct Outcome {
+        std::vector<ItemSourcePtr> sources;
+        QStringList failures; // one line per file that gave nothing
+    };
     // One job for all files, so the sources come back in file order and page
     // order; inside it the files decode on all cores.
     auto load = [paths, loadFile = m_loadFile] {
-        const QList<std::vector<ItemSourcePtr>> loaded =
-            QtConcurrent::blockingMapped<QList<std::vector<ItemSourcePtr>>>(paths, loadFile);
-        std::vector<ItemSourcePtr> sources;
-        for (const std::vector<ItemSourcePtr> &fileSources : loaded) {
-            for (const ItemSourcePtr &source : fileSources) {
+        const QList<ItemSources::Loaded> loaded =
+            QtConcurrent::blockingMapped<QList<ItemSources::Loaded>>(paths, loadFile);
+        Outcome outcome;
+        for (qsizetype i = 0; i < loaded.size(); ++i) {
+            for (const ItemSourcePtr &source : loaded[i].sources) {
                 if (source)
-                    sources.push_back(source);
+                    outcome.sources.push_back(source);
             }
+            if (loaded[i].sources.empty())
+                outcome.failures << failureLine(paths[i], loaded[i].failure);
         }
-        return sources;
+        return outcome;
     };
-    runLoading(std::move(load), [this, dropPoint](const std::vector<ItemSourcePtr> &sources) {
-        if (sources.empty())
+    runLoading(std::move(load), [this, dropPoint](const Outcome &outcome) {
+        if (outcome.sources.empty()) {
             showNotice(tr("No readable image or PDF among the chosen files."));
-        else
-            add(sources, dropPoint);
+        } else {
+            add(outcome.sources, dropPoint);
+            // After add, so that no notice of added sheets hides it.
+            if (!outcome.failures.isEmpty())
+                showNotice(outcome.failures.join(QLatin1Char('\n')));
+        }
         Q_EMIT importFinished();
     });
 }

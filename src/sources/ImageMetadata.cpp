@@ -1,5 +1,7 @@
 #include "sources/ImageMetadata.h"
 
+#include "sources/LocalFiles.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -101,8 +103,8 @@ TiffFields parseTiffWith(const ByteReader &read)
 
 TiffFields tiffFileFields(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!files::openForReading(file, path))
         return {};
     return parseTiffWith([&file](qint64 offset, qint64 length) {
         return offset >= 0 && file.seek(offset) ? file.read(length) : QByteArray();
@@ -111,8 +113,8 @@ TiffFields tiffFileFields(const QString &path)
 
 Resolution pngResolution(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+    QFile file;
+    if (!files::openForReading(file, path) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
         return {};
     // pHYs must come before the image data; stop there.
     for (int chunk = 0; chunk < 10000; ++chunk) {
@@ -150,8 +152,8 @@ TiffFields parseTiff(const QByteArray &input)
 
 std::optional<JpegHeader> readJpegHeader(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.read(2) != QByteArray("\xff\xd8", 2))
+    QFile file;
+    if (!files::openForReading(file, path) || file.read(2) != QByteArray("\xff\xd8", 2))
         return std::nullopt;
     JpegHeader header;
     for (int segment = 0; segment < 1000; ++segment) {
@@ -205,8 +207,8 @@ std::optional<JpegHeader> readJpegHeader(const QString &path)
 
 bool jpegIsComplete(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!files::openForReading(file, path))
         return false;
     const qint64 size = file.size();
     const uchar *data = size >= 4 ? file.map(0, size) : nullptr;

@@ -1,6 +1,7 @@
 #include "sources/ItemSources.h"
 
 #include "sources/ImageMetadata.h"
+#include "sources/LocalFiles.h"
 #include "sources/PdfDocument.h"
 #include "sources/PreviewCache.h"
 #include "sources/VipsSupport.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace cartolo::ItemSources {
 
@@ -124,35 +126,33 @@ BitmapPtr resized(const BitmapPtr &bitmap, Size size)
 
 Size thumbnailSize(const ItemSource &source) { return reducedSize(source.previewSize, kThumbnailPixels); }
 
-} // namespace
-
-std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options)
+// A stated resolution that would make a side shorter than a point, or finer
+// than any scanner, is a broken field: it counts as absent.
+std::optional<double> plausibleDpi(std::optional<double> dpi, int pixels)
 {
-    // The name decides, not the content: a JPEG saved as photo.pdf is refused.
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    if (type.isValid() && type.inherits(QStringLiteral("application/pdf")))
-        return loadPDF(path, options);
-    if (ItemSourcePtr image = loadImage(path, options))
-        return {image};
-    return loadPDF(path, options);
+    if (!dpi || !(*dpi <= kMaxPlausibleDpi) || !(pixels / *dpi * 72 >= 1))
+        return std::nullopt;
+    return dpi;
 }
 
-ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
+Loaded imageSource(const QString &path, const LoadOptions &options)
 {
     vips::OpenedImage opened = vips::open(path);
     if (!opened.image)
-        return nullptr;
+        return {{}, opened.failure};
     VipsImage *header = opened.image.get();
     const int pw = vips_image_get_width(header);
     const int ph = vips_image_get_height(header);
-    if (pw <= 0 || ph <= 0 || isHostileSize(pw, ph))
-        return nullptr;
+    if (pw <= 0 || ph <= 0)
+        return {{}, LoadFailure::damaged};
+    if (isHostileSize(pw, ph))
+        return {{}, LoadFailure::tooLarge};
     const int orientation = vips::orientation(header);
     const bool swap = orientation >= 5 && orientation <= 8;
 
     const metadata::Resolution stated = metadata::readResolution(path, opened.loader, exifBlob(header));
-    double dpiX = stated.x.value_or(72.0);
-    double dpiY = stated.y.value_or(dpiX);
+    double dpiX = plausibleDpi(stated.x, pw).value_or(72.0);
+    double dpiY = plausibleDpi(stated.y, ph).value_or(dpiX);
     if (!(dpiX >= 1))
         dpiX = 72;
     if (!(dpiY >= 1))
@@ -160,7 +160,7 @@ ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
 
     auto source = std::make_shared<ItemSource>();
     source->content = ItemSource::Image{path, nullptr};
-    source->name = QFileInfo(path).fileName();
+    source->name = files::displayFileName(path);
     if (swap) {
         source->naturalSize = {ph / dpiY * 72, pw / dpiX * 72};
         source->pixelSize = Size{double(ph), double(pw)};
@@ -173,40 +173,76 @@ ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
     source->previewSize = imagePreviewSize(*source->pixelSize, kImagePreviewPixels);
     // Opening checked a JPEG for its end, so only other pictures need a decode.
     if (!options.thumbnails && opened.isJpeg())
-        return source;
+        return {{source}};
     source->thumbnail = resized(decodeUpright(path, kThumbnailPixels, std::move(opened)), thumbnailSize(*source));
     // A header that reads but data that does not decode (a truncated file)
     // would give an item that can be neither shown nor printed.
     if (!source->thumbnail)
-        return nullptr;
-    return source;
+        return {{}, LoadFailure::damaged};
+    return {{source}};
 }
 
-std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &options)
+Loaded pdfSources(const QString &path, const LoadOptions &options)
 {
-    std::vector<ItemSourcePtr> sources;
-    const std::shared_ptr<PdfDocument> document = PdfDocument::open(path);
+    Loaded loaded;
+    const std::shared_ptr<PdfDocument> document = PdfDocument::open(path, &loaded.failure);
     if (!document)
-        return sources;
+        return loaded;
     const int count = document->pageCount();
-    const QString fileName = QFileInfo(path).fileName();
+    const QString name = files::displayFileName(path);
     for (int index = 0; index < count; ++index) {
         const Size crop = document->cropBoxSize(index);
         if (!(crop.width > 0) || !(crop.height > 0))
             continue;
         auto source = std::make_shared<ItemSource>();
         source->content = ItemSource::PdfPage{document, index};
-        source->name = count == 1 ? fileName
+        source->name = count == 1 ? name
                                   : QCoreApplication::translate("ItemSources", "%1 — page %2")
-                                        .arg(fileName)
+                                        .arg(name)
                                         .arg(index + 1);
         source->naturalSize = document->displayedSize(index);
         source->previewSize = PdfDocument::previewSize(source->naturalSize, kPdfPreviewPixels);
         if (options.thumbnails)
             source->thumbnail = document->render(index, source->naturalSize, thumbnailSize(*source));
-        sources.push_back(source);
+        loaded.sources.push_back(source);
     }
-    return sources;
+    if (loaded.sources.empty())
+        loaded.failure = LoadFailure::noPages;
+    return loaded;
+}
+
+} // namespace
+
+Loaded loadFile(const QString &path, const LoadOptions &options)
+{
+    try {
+        // The name decides, not the content: a JPEG saved as photo.pdf is refused.
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+        if (type.isValid() && type.inherits(QStringLiteral("application/pdf")))
+            return pdfSources(path, options);
+        Loaded image = imageSource(path, options);
+        if (!image.sources.empty() || image.failure != LoadFailure::notPictureOrPdf)
+            return image;
+        return pdfSources(path, options);
+    } catch (const std::bad_alloc &) {
+        return {{}, LoadFailure::outOfMemory};
+    }
+}
+
+std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options)
+{
+    return loadFile(path, options).sources;
+}
+
+ItemSourcePtr loadImage(const QString &path, const LoadOptions &options)
+{
+    Loaded loaded = imageSource(path, options);
+    return loaded.sources.empty() ? nullptr : loaded.sources.front();
+}
+
+std::vector<ItemSourcePtr> loadPDF(const QString &path, const LoadOptions &options)
+{
+    return pdfSources(path, options).sources;
 }
 
 ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name)

@@ -1,10 +1,11 @@
 #pragma once
 
 // Loading pictures and PDF pages into item sources. Every function may run on
-// any thread and several at once; none touches shared mutable state. No loader
-// reports an error of its own: unreadable input gives no source.
+// any thread and several at once; none touches shared mutable state. Paths are
+// file names as sources/LocalFiles.h carries them: any bytes.
 
 #include "document/ItemSource.h"
+#include "sources/LoadFailure.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ namespace cartolo::ItemSources {
 inline constexpr int kImagePreviewPixels = 2048;
 inline constexpr int kPdfPreviewPixels = 2000;
 inline constexpr int kThumbnailPixels = 200;
+// A stated resolution above this is taken as absent (72 dpi).
+inline constexpr double kMaxPlausibleDpi = 100000;
 
 // Loading reads sizes and makes the 200 px thumbnail; previews are made when
 // shown (PreviewCache). Tools that never show anything (the command line)
@@ -28,8 +31,17 @@ struct LoadOptions {
     bool thumbnails = true;
 };
 
+// The sources a file gives; when none, why not.
+struct Loaded {
+    std::vector<ItemSourcePtr> sources;
+    LoadFailure failure = LoadFailure::none;
+};
+
 // Chooses the loader by the type the file's name gives: a name of PDF type is
 // only ever read as a PDF; anything else is tried as a picture, then as a PDF.
+// Only regular files are read (a FIFO or a device never blocks it).
+Loaded loadFile(const QString &path, const LoadOptions &options = {});
+// loadFile's sources alone.
 std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options = {});
 
 // One source for frame 0 of a picture file, sized by its resolution (72 ppi

@@ -1,5 +1,8 @@
 #include "sources/PdfDocument.h"
 
+#include "sources/LocalFiles.h"
+
+#include <QByteArrayView>
 #include <QFileInfo>
 
 #include <cairo.h>
@@ -7,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
 
 namespace cartolo {
 
@@ -42,25 +46,46 @@ PdfDocument::PdfDocument(PopplerDocument *document, QString path)
 
 PdfDocument::~PdfDocument() { g_object_unref(m_document); }
 
-std::shared_ptr<PdfDocument> PdfDocument::open(const QString &path)
+std::shared_ptr<PdfDocument> PdfDocument::open(const QString &path, LoadFailure *why)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    LoadFailure failure = LoadFailure::none;
+    std::shared_ptr<PdfDocument> opened = openDocument(path, failure);
+    if (why)
+        *why = failure;
+    return opened;
+}
+
+std::shared_ptr<PdfDocument> PdfDocument::openDocument(const QString &path, LoadFailure &why)
+{
+    files::ReadableFile file(path);
+    if (!file.isOpen()) {
+        why = file.error();
         return nullptr;
+    }
+    // poppler looks for the header within the first kilobyte, as readers do.
+    char head[1024];
+    const ssize_t headLength = ::pread(file.descriptor(), head, sizeof head, 0);
+    const bool hasHeader = headLength > 0 && QByteArrayView(head, headLength).contains("%PDF-");
+    // poppler takes the descriptor over; a dup keeps `file`'s own for it to close.
+    const int fd = ::dup(file.descriptor());
+    if (fd < 0) {
+        why = LoadFailure::damaged;
+        return nullptr;
+    }
     GError *error = nullptr;
-    gchar *uri = g_filename_to_uri(QFile::encodeName(info.absoluteFilePath()).constData(), nullptr, &error);
-    if (!uri) {
+    // Documents that need a user password fail here with POPPLER_ERROR_ENCRYPTED;
+    // owner-password-only documents open with the empty password. That is
+    // null here: "" makes poppler 22 report an encrypted document as damaged.
+    PopplerDocument *document = poppler_document_new_from_fd(fd, nullptr, &error);
+    if (!document) {
+        why = !hasHeader                                                       ? LoadFailure::notPictureOrPdf
+              : error && g_error_matches(error, POPPLER_ERROR, POPPLER_ERROR_ENCRYPTED) ? LoadFailure::passwordProtected
+                                                                                       : LoadFailure::damaged;
         g_clear_error(&error);
         return nullptr;
     }
-    // Documents that need a user password fail here with POPPLER_ERROR_ENCRYPTED;
-    // owner-password-only documents open with the empty password.
-    PopplerDocument *document = poppler_document_new_from_file(uri, "", &error);
-    g_free(uri);
     g_clear_error(&error);
-    if (!document)
-        return nullptr;
-    return std::shared_ptr<PdfDocument>(new PdfDocument(document, info.absoluteFilePath()));
+    return std::shared_ptr<PdfDocument>(new PdfDocument(document, QFileInfo(path).absoluteFilePath()));
 }
 
 int PdfDocument::pageCount() const

@@ -2,6 +2,7 @@
 
 #include "document/Bitmap.h"
 #include "document/Geometry.h"
+#include "sources/LoadFailure.h"
 
 #include <QString>
 
@@ -23,8 +24,8 @@ public:
     enum class Rendering { screen, print };
 
     // Opens with the empty password. Null when the file cannot be read as a PDF
-    // or needs a user password.
-    static std::shared_ptr<PdfDocument> open(const QString &path);
+    // or needs a user password; `why` then says which.
+    static std::shared_ptr<PdfDocument> open(const QString &path, LoadFailure *why = nullptr);
 
     ~PdfDocument();
     PdfDocument(const PdfDocument &) = delete;
@@ -62,6 +63,7 @@ public:
 
 private:
     PdfDocument(PopplerDocument *document, QString path);
+    static std::shared_ptr<PdfDocument> openDocument(const QString &path, LoadFailure &why);
     PopplerDocument *m_document;
     QString m_path;
     mutable std::mutex m_mutex;

@@ -1,6 +1,7 @@
 #include "sources/VipsSupport.h"
 
 #include "sources/ImageMetadata.h"
+#include "sources/LocalFiles.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -102,21 +103,30 @@ void clearError() { vips_error_clear(); }
 OpenedImage open(const QString &path, int shrink)
 {
     ensureStarted();
-    // A source takes the name literally; file-name based calls would read
+    OpenedImage opened;
+    // A source reads the descriptor; file-name based calls would read
     // "[option=value]" suffixes in names as loader options.
-    SourcePtr source(vips_source_new_from_file(QFile::encodeName(path).constData()));
+    const files::ReadableFile file(path);
+    if (!file.isOpen()) {
+        opened.failure = file.error();
+        return opened;
+    }
+    SourcePtr source(vips_source_new_from_descriptor(file.descriptor()));
     if (!source) {
         clearError();
-        return {};
+        opened.failure = LoadFailure::damaged;
+        return opened;
     }
     const char *typeName = vips_foreign_find_load_source(source.get());
     const char *nickname = typeName ? vips_nickname_find(g_type_from_name(typeName)) : nullptr;
     if (!isRasterLoader(nickname)) {
         clearError();
-        return {};
+        opened.failure = LoadFailure::notPictureOrPdf;
+        return opened;
     }
+    opened.failure = LoadFailure::damaged;
     if (qstrncmp(nickname, "jpegload", 8) == 0 && !metadata::jpegIsComplete(path))
-        return {};
+        return opened;
     VipsImage *image = nullptr;
     if (shrink > 1) {
         image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
@@ -127,9 +137,12 @@ OpenedImage open(const QString &path, int shrink)
     }
     if (!image) {
         clearError();
-        return {};
+        return opened;
     }
-    return {QString::fromLatin1(nickname), ImagePtr(image)};
+    opened.failure = LoadFailure::none;
+    opened.loader = QString::fromLatin1(nickname);
+    opened.image.reset(image);
+    return opened;
 }
 
 int orientation(VipsImage *image) { return vips_image_get_orientation(image); }

@@ -3,6 +3,7 @@
 // libvips plumbing shared by the image loaders. Internal to the sources library.
 
 #include "document/Bitmap.h"
+#include "sources/LoadFailure.h"
 
 #include <QString>
 
@@ -34,6 +35,7 @@ inline constexpr double kMaxBitmapPixels = 268435456.0;
 struct OpenedImage {
     QString loader;
     ImagePtr image;
+    LoadFailure failure = LoadFailure::none; // why there is no image
     bool isJpeg() const { return loader.startsWith(QLatin1String("jpegload")); }
 };
 

@@ -1,9 +1,11 @@
 // Runs the real `cartolo` binary, as a user or a script would.
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -101,11 +103,31 @@ TEST(InfoCommand, FilesThatGiveNothingAreReportedAndFailTheRun)
     EXPECT_EQ(run.status, 1);
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
-    EXPECT_TRUE(errors[0].contains(QLatin1String("locked.pdf")));
+    EXPECT_TRUE(errors[0].contains(QLatin1String("locked.pdf"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String("password-protected"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[1].contains(QLatin1String("photo.pdf")));
+    EXPECT_TRUE(errors[1].contains(QLatin1String("not a picture or PDF"))) << errors[1].toStdString();
     EXPECT_TRUE(errors[2].contains(QLatin1String("huge-header.png")));
     // the readable file is still shown, in the text form
     EXPECT_EQ(run.out, QStringLiteral("flyer.pdf\n  kind: PDF page\n  size: 595.28 × 841.89 pt (210 × 297 mm)\n"));
+}
+
+TEST(InfoCommand, FileNamesAreBytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(data("res-exif-200.jpg"), dir.filePath(QStringLiteral("plain.jpg"))));
+    // QProcess would pass the name through QString; the shell passes its bytes.
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("name=$(printf 'caf\\351.jpg') && mv plain.jpg \"$name\" && "
+                                                        "exec \"$0\" info --json \"$name\""),
+                   QStringLiteral(CARTOLO_BINARY)});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+    const QJsonObject line = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    EXPECT_EQ(line.value(QStringLiteral("name")).toString(), QStringLiteral("caf\uFFFD.jpg"));
+    EXPECT_TRUE(near(line.value(QStringLiteral("naturalSize")), pair(14.4, 10.8)));
 }
 
 TEST(InfoCommand, HelpVersionAndMistakes)

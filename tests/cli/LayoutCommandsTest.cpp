@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace cartolo;
 
 namespace {
@@ -233,6 +235,29 @@ TEST_F(LayoutCommandsTest, WrongUsageAndUnreadableFiles)
     const Outcome help = cartolo({QStringLiteral("export"), QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("Usage: cartolo export"))) << help.out.toStdString();
+}
+
+TEST_F(LayoutCommandsTest, ExportSkipsFilesThatCannotBeReadWithALineForEach)
+{
+    const QString wide = picture("wide.png", 100, 50);
+    const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.jpg"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    QFile text(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+
+    // Reading the FIFO or the device would never end, and the PDF would never be written.
+    const QString out = dir.filePath(QStringLiteral("sheets.pdf"));
+    const Outcome o = cartolo({QStringLiteral("export"), QStringLiteral("-o"), out, fifo, wide, zero, text.fileName()});
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    EXPECT_EQ(pageCount(pdfinfo(out)), 1);
+    const QStringList lines = o.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Could not read “pipe.png”: not a regular file."),
+                                  QStringLiteral("Could not read “zero.jpg”: not a regular file."),
+                                  QStringLiteral("Could not read “notes.txt”: not a picture or PDF.")}));
 }
 
 TEST_F(LayoutCommandsTest, PrintSendsEverySheetToTheNamedQueue)

@@ -59,7 +59,20 @@ TEST_F(ImportTest, FilesArriveInFileAndPageOrderAsOneStep)
     EXPECT_EQ(model->selection().size(), 4);
     EXPECT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), QStringLiteral("Add Items"));
-    EXPECT_FALSE(model->notice()) << "an unreadable file among readable ones is skipped silently";
+    EXPECT_EQ(noticeText(), QStringLiteral("Could not read “notes.txt”: not a picture or PDF."));
+}
+
+TEST_F(ImportTest, FilesThatGiveNothingAreNamedWithWhyAndNothingIsLost)
+{
+    addFilesAndWait({fixture("red.png")});
+    const QUuid first = model->items().front().id;
+
+    const QString missing = QStringLiteral("/nonexistent/x.png");
+    addFilesAndWait({fixture("notes.txt"), fixture("blue.jpg"), QUrl::fromLocalFile(missing)});
+    ASSERT_EQ(model->items().size(), 2u);
+    EXPECT_EQ(model->items().front().id, first);
+    EXPECT_EQ(noticeText(), QStringLiteral("Could not read “notes.txt”: not a picture or PDF.\n"
+                                           "Could not read “x.png”: not found."));
 }
 
 TEST_F(ImportTest, OneSourceIsAddItem)

@@ -47,6 +47,10 @@ const ResolutionCase kResolutionCases[] = {
     {"res-exif-x05-y200.jpg", 72, {40, 30 / 200.0 * 72}},
     // vertical 0 copies the horizontal
     {"res-exif-x300-y0.jpg", 300, {9.6, 7.2}},
+    // broken fields count as absent: finer than 100,000 dpi, or a side under 1 pt
+    {"res-exif-1e9.jpg", 72, {40, 30}},
+    {"res-phys-max.png", 72, {40, 30}},
+    {"res-exif-x5000-y200.jpg", 72, {40, 10.8}},
 };
 
 class Resolution : public ::testing::TestWithParam<ResolutionCase> {};

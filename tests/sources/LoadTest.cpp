@@ -37,16 +37,33 @@ TEST(Load, TheNameChoosesTheLoader)
     }
 }
 
-TEST(Load, HostileFilesGiveNoSourceQuickly)
+TEST(Load, HostileFilesGiveNoSourceQuicklyAndSayWhy)
 {
-    // huge-header.png claims 100000 x 100000 pixels over a few bytes of data
-    const char *files[] = {"truncated.jpg", "huge-header.png", "empty.jpg", "locked.pdf", "all-empty.pdf", "drawing.svg"};
-    for (const char *file : files) {
-        EXPECT_TRUE(ItemSources::load(fixture(file)).empty()) << file;
-        EXPECT_FALSE(ItemSources::loadImage(fixture(file))) << file;
+    struct Case {
+        const char *file;
+        LoadFailure failure;
+    };
+    const Case cases[] = {
+        {"truncated.jpg", LoadFailure::damaged},
+        {"huge-header.png", LoadFailure::tooLarge}, // 100000 x 100000 pixels over a few bytes
+        {"empty.jpg", LoadFailure::notPictureOrPdf},
+        {"drawing.svg", LoadFailure::notPictureOrPdf},
+        {"locked.pdf", LoadFailure::passwordProtected},
+        {"all-empty.pdf", LoadFailure::noPages},
+        {"garbage.pdf", LoadFailure::damaged},
+        {"no-such-file.jpg", LoadFailure::missing},
+    };
+    for (const Case &c : cases) {
+        const ItemSources::Loaded loaded = ItemSources::loadFile(fixture(c.file));
+        EXPECT_TRUE(loaded.sources.empty()) << c.file;
+        EXPECT_EQ(loaded.failure, c.failure) << c.file;
+        EXPECT_FALSE(describeFailure(loaded.failure).isEmpty()) << c.file;
+        EXPECT_FALSE(ItemSources::loadImage(fixture(c.file))) << c.file;
     }
     EXPECT_TRUE(ItemSources::load(QStringLiteral(CARTOLO_TEST_DATA)).empty()); // a directory
-    EXPECT_TRUE(ItemSources::load(fixture("no-such-file.jpg")).empty());
+    // JPEG bytes under a PDF name: never decoded as a picture
+    EXPECT_EQ(ItemSources::loadFile(fixture("photo.pdf")).failure, LoadFailure::notPictureOrPdf);
+    EXPECT_EQ(ItemSources::loadFile(fixture("report.pdf")).failure, LoadFailure::none);
 }
 
 TEST(Load, FileThatVanishesAfterImportFallsBackToItsPreviewOrThumbnail)

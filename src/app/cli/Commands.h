@@ -19,6 +19,10 @@ struct Command {
     int (*run)(const QStringList &args, QTextStream &out, QTextStream &err);
 };
 
+// The arguments after the program's name; file names keep their bytes
+// (sources/LocalFiles.h), where QCoreApplication::arguments() loses them.
+QStringList arguments(int argc, char **argv);
+
 int runInfo(const QStringList &args, QTextStream &out, QTextStream &err);
 int runLayout(const QStringList &args, QTextStream &out, QTextStream &err);
 int runExport(const QStringList &args, QTextStream &out, QTextStream &err);

@@ -5,6 +5,7 @@
 
 #include "document/Units.h"
 #include "sources/ItemSources.h"
+#include "sources/LocalFiles.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -93,18 +94,19 @@ int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
     }
 
     // Loaded on all cores, as an import does; printed in the order given.
-    const QList<std::vector<ItemSourcePtr>> loaded = QtConcurrent::blockingMapped(files, [](const QString &file) { return ItemSources::load(file); });
+    const QList<ItemSources::Loaded> loaded =
+        QtConcurrent::blockingMapped(files, [](const QString &file) { return ItemSources::loadFile(file); });
     int status = Ok;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (loaded[i].empty()) {
-            err << QCoreApplication::translate("cartolo info", "cartolo info: %1: no picture or PDF page could be read")
-                       .arg(files[i])
+        if (loaded[i].sources.empty()) {
+            err << QCoreApplication::translate("cartolo info", "cartolo info: %1: no picture or PDF page could be read (%2)")
+                       .arg(files::displayName(files[i]), describeFailure(loaded[i].failure))
                 << '\n';
             err.flush();
             status = Failed;
             continue;
         }
-        for (const ItemSourcePtr &source : loaded[i])
+        for (const ItemSourcePtr &source : loaded[i].sources)
             out << (json ? jsonLine(*source) + QLatin1Char('\n') : textBlock(*source));
         out.flush();
     }

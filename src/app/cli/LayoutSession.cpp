@@ -1,6 +1,7 @@
 #include "app/cli/LayoutSession.h"
 
 #include "sources/ItemSources.h"
+#include "sources/LocalFiles.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -138,7 +139,7 @@ LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
     dependencies.dialogs = m_dialogs.get();
     // Nothing here is shown on a screen: loading without thumbnails is far
     // cheaper and gives the same layout.
-    dependencies.loadFile = [](const QString &path) { return ItemSources::load(path, {.thumbnails = false}); };
+    dependencies.loadFile = [](const QString &path) { return ItemSources::loadFile(path, {.thumbnails = false}); };
     m_model = std::make_unique<LayoutModel>(std::move(dependencies));
     m_model->setUndoStack(m_undoStack.get());
     QObject::connect(m_model.get(), &LayoutModel::noticeShown, m_model.get(), [this](const QString &text) {
@@ -170,7 +171,7 @@ bool LayoutSession::build()
 {
     QList<QUrl> locations;
     for (const QString &file : m_options.files)
-        locations << QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+        locations << files::urlFromPath(QFileInfo(file).absoluteFilePath());
     if (m_options.files.size() > 1)
         progress(tr("Reading %n file(s)…", nullptr, int(m_options.files.size())));
     m_model->addFiles(locations);

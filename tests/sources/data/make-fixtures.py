@@ -6,6 +6,7 @@ and orientation tag is present or absent on purpose."""
 import os
 import struct
 import subprocess
+import sys
 import tempfile
 import zlib
 
@@ -272,7 +273,17 @@ def make_pdfs():
     write("garbage.pdf", b"%PDF-1.4\n" + bytes(range(256)) * 4)
 
 
-make_jpegs()
-make_pngs()
-make_tiffs()
-make_pdfs()
+def make_implausible():
+    """Resolutions that are broken fields: too fine, or a side under a point."""
+    small = encode_jpeg(solid("s2", 40, 30, (200, 30, 30)))
+    jpeg("res-exif-1e9.jpg", small, exif(exif_entries((10 ** 9, 1), (10 ** 9, 1), 2)))
+    jpeg("res-exif-x5000-y200.jpg", small, exif(exif_entries((5000, 1), (200, 1), 2)))
+    png("res-phys-max.png", 40, 30, (10, 200, 10), phys=(0xFFFFFFFF, 0xFFFFFFFF, 1))
+
+
+SECTIONS = {"jpegs": make_jpegs, "pngs": make_pngs, "tiffs": make_tiffs, "pdfs": make_pdfs,
+            "implausible": make_implausible}
+# Sections named on the command line, or all: JPEG encoders and AES salts
+# change bytes, so regenerate only what changed.
+for section in sys.argv[1:] or SECTIONS:
+    SECTIONS[section]()
