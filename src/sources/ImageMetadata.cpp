@@ -111,31 +111,49 @@ TiffFields tiffFileFields(const QString &path)
     });
 }
 
-Resolution pngResolution(const QString &path)
+// Calls `visit(type, length, file)` for each chunk before the image data,
+// `file` at the chunk's body, until it returns false. False when the file is
+// no PNG or a chunk there claims more bytes than the file holds.
+template<typename Visit>
+bool visitPngHeaderChunks(const QString &path, Visit visit)
 {
     QFile file;
     if (!files::openForReading(file, path) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
-        return {};
-    // pHYs must come before the image data; stop there.
-    for (int chunk = 0; chunk < 10000; ++chunk) {
+        return false;
+    const qint64 size = file.size();
+    for (int chunk = 0; chunk < 100000; ++chunk) {
         const QByteArray head = file.read(8);
         if (head.size() < 8)
-            return {};
-        const quint64 length = readU32(head.constData(), false);
+            return false;
+        const qint64 length = readU32(head.constData(), false);
         const QByteArray type = head.mid(4, 4);
         if (type == "IDAT" || type == "IEND")
-            return {};
-        if (type == "pHYs" && length == 9) {
-            const QByteArray body = file.read(9);
-            if (body.size() < 9 || body[8] != 1) // unit 0 gives an aspect ratio only
-                return {};
-            return {readU32(body.constData(), false) * kMetresPerInch,
-                    readU32(body.constData() + 4, false) * kMetresPerInch};
-        }
-        if (!file.seek(file.pos() + qint64(length) + 4))
-            return {};
+            return true;
+        const qint64 body = file.pos();
+        if (length > size - body - 4)
+            return false;
+        if (!visit(type, length, file))
+            return true;
+        if (!file.seek(body + length + 4))
+            return false;
     }
-    return {};
+    return true;
+}
+
+Resolution pngResolution(const QString &path)
+{
+    Resolution resolution;
+    // pHYs must come before the image data.
+    visitPngHeaderChunks(path, [&resolution](const QByteArray &type, qint64 length, QFile &file) {
+        if (type != "pHYs" || length != 9)
+            return true;
+        const QByteArray body = file.read(9);
+        if (body.size() == 9 && body[8] == 1) // unit 0 gives an aspect ratio only
+            resolution = {readU32(body.constData(), false) * kMetresPerInch,
+                          readU32(body.constData() + 4, false) * kMetresPerInch};
+        return false;
+    });
+    return resolution;
 }
 
 } // namespace
@@ -203,6 +221,11 @@ std::optional<JpegHeader> readJpegHeader(const QString &path)
         }
     }
     return header;
+}
+
+bool pngHeaderFits(const QString &path)
+{
+    return visitPngHeaderChunks(path, [](const QByteArray &, qint64, QFile &) { return true; });
 }
 
 bool jpegIsComplete(const QString &path)

@@ -42,6 +42,10 @@ struct JpegHeader {
 };
 std::optional<JpegHeader> readJpegHeader(const QString &path);
 
+// True when every chunk of a PNG file before its image data fits in the
+// file. A chunk that claims gigabytes makes the decoder reserve them.
+bool pngHeaderFits(const QString &path);
+
 // True when a JPEG file's image data is followed by its end-of-image marker.
 // libjpeg fills a truncated file's missing rows in silently, and whether
 // libvips notices depends on which thread reads the last rows.

@@ -127,6 +127,8 @@ OpenedImage open(const QString &path, int shrink)
     opened.failure = LoadFailure::damaged;
     if (qstrncmp(nickname, "jpegload", 8) == 0 && !metadata::jpegIsComplete(path))
         return opened;
+    if (qstrncmp(nickname, "pngload", 7) == 0 && !metadata::pngHeaderFits(path))
+        return opened;
     VipsImage *image = nullptr;
     if (shrink > 1) {
         image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",

@@ -46,6 +46,7 @@ TEST(Load, HostileFilesGiveNoSourceQuicklyAndSayWhy)
     const Case cases[] = {
         {"truncated.jpg", LoadFailure::damaged},
         {"huge-header.png", LoadFailure::tooLarge}, // 100000 x 100000 pixels over a few bytes
+        {"chunk-bomb.png", LoadFailure::damaged},   // a 44-byte file with a chunk of 2 GB
         {"empty.jpg", LoadFailure::notPictureOrPdf},
         {"drawing.svg", LoadFailure::notPictureOrPdf},
         {"locked.pdf", LoadFailure::passwordProtected},

@@ -281,8 +281,14 @@ def make_implausible():
     png("res-phys-max.png", 40, 30, (10, 200, 10), phys=(0xFFFFFFFF, 0xFFFFFFFF, 1))
 
 
+def make_hostile():
+    ihdr = chunk(b"IHDR", struct.pack(">IIBBBBB", 40, 30, 8, 2, 0, 0, 0))
+    # 44 bytes; a text chunk that claims 2 GB
+    write("chunk-bomb.png", b"\x89PNG\r\n\x1a\n" + ihdr + struct.pack(">I", 0x7FFFFFFF) + b"tEXtabc")
+
+
 SECTIONS = {"jpegs": make_jpegs, "pngs": make_pngs, "tiffs": make_tiffs, "pdfs": make_pdfs,
-            "implausible": make_implausible}
+            "implausible": make_implausible, "hostile": make_hostile}
 # Sections named on the command line, or all: JPEG encoders and AES salts
 # change bytes, so regenerate only what changed.
 for section in sys.argv[1:] or SECTIONS:
