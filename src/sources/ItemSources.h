@@ -33,6 +33,11 @@ struct LoadOptions {
 
 // The sources a file gives; when none, why not.
 struct Loaded {
+    // Implicit, so that a loader may return its sources alone.
+    Loaded(std::vector<ItemSourcePtr> sources = {}, LoadFailure failure = LoadFailure::none)
+        : sources(std::move(sources)), failure(failure)
+    {
+    }
     std::vector<ItemSourcePtr> sources;
     LoadFailure failure = LoadFailure::none;
 };
