@@ -61,6 +61,7 @@ std::optional<QString> submitPrintJob(const OutputJob &job, const PrintJobSettin
 
     OutputJob printed = job;
     printed.pages = nonEmpty(job.pages);
+    printed.pageSize = settings.pageSize; // an oversized borderless paper, which the sheet covers
     if (options.pageRange) {
         const auto [first, last] = *options.pageRange;
         const int count = int(printed.pages.size());

@@ -197,6 +197,31 @@ TEST(PrintJob, WithoutAListedPaperTheJobAsksForTheSheetsSize)
     }
 }
 
+TEST(PrintJob, AnOversizedBorderlessPaperIsCoveredByTheSheet)
+{
+    const QString queue = QStringLiteral("cartolo-hp-photo");
+    const SheetSettings settings{PaperFormat::a4, false, true, queue};
+    const PrintSetup setup = PrinterService::makeSetup(settings);
+    ASSERT_EQ(setup.printInfo.mediaName, QStringLiteral("A4.FB"));
+    QFile::remove(outputOf(queue));
+
+    // Pictures in the sheet's top-left and bottom-right corners.
+    const ItemSourcePtr photo = imageSource(dataFile("quadrants.jpg"), {64, 48});
+    const OutputJob job{{sheetOf({itemAt(photo, {64, 48}, 128), itemAt(photo, {kA4.width - 64, kA4.height - 48}, 128)})},
+                        kA4, false, QStringLiteral("cartolo-oversized")};
+    ASSERT_FALSE(submitPrintJob(job, setup.printInfo, {}));
+    const PdfProbe pdf(printedBy(queue));
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const Size size = pdf.pageSize(0);
+    EXPECT_NEAR(size.width, 605, 0.5);
+    EXPECT_NEAR(size.height, 852, 0.5);
+    // Scaled to cover the paper, the sheet leaves no white edge.
+    const QImage page = pdf.render(0, 1);
+    EXPECT_EQ(colorName(colorAt(page, {1, 1}, 1)), 'R');
+    EXPECT_EQ(colorName(colorAt(page, {size.width - 1, size.height - 1}, 1)), 'Y');
+    EXPECT_EQ(colorName(colorAt(page, {size.width / 2, size.height / 2}, 1)), 'W');
+}
+
 TEST(PrintJob, RefusesWhatCannotBePrinted)
 {
     PrintJobSettings settings;
