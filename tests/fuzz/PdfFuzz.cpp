@@ -1,8 +1,11 @@
 // PDF files as the loader reads them (pages, crop boxes, rotation, a
-// thumbnail per page), then the first pages written into an export PDF.
+// thumbnail per page), the first page's preview as a view asks for it, then
+// the first pages written into an export PDF.
 
 #include "FuzzSupport.h"
+#ifndef CARTOLO_FUZZ_WITHOUT_EXPORT
 #include "printing/PdfExport.h"
+#endif
 #include "sources/ItemSources.h"
 
 #include <QBuffer>
@@ -23,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto sources = ItemSources::load(path);
     if (sources.empty())
         return 0;
+    ItemSources::makePreview(*sources.front());
 
+#ifndef CARTOLO_FUZZ_WITHOUT_EXPORT
     OutputJob job;
     job.sheetSize = Size{595.28, 841.89};
     job.cropMarks = true;
@@ -38,5 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     writePDF(job, out);
+#endif
     return 0;
 }
