@@ -254,7 +254,9 @@ TEST_F(LayoutCommandsTest, ExportSkipsFilesThatCannotBeReadWithALineForEach)
     const Outcome o = cartolo({QStringLiteral("export"), QStringLiteral("-o"), out, fifo, wide, zero, text.fileName()});
     ASSERT_EQ(o.status, 0) << o.err.toStdString();
     EXPECT_EQ(pageCount(pdfinfo(out)), 1);
-    const QStringList lines = o.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Paper warnings (no printer here) may come too; the file lines are what this is about.
+    const QStringList lines =
+        o.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("Could not read"));
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Could not read “pipe.png”: not a regular file."),
                                   QStringLiteral("Could not read “zero.jpg”: not a regular file."),
                                   QStringLiteral("Could not read “notes.txt”: not a picture or PDF.")}));

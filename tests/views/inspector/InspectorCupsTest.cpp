@@ -16,7 +16,8 @@ TEST_F(InspectorTest, PrinterPickerListsTheQueuesAndChoosesOne)
     for (int i = 0; i < picker->count(); ++i)
         names << picker->itemText(i);
     names.sort();
-    EXPECT_EQ(names, (QStringList{"cartolo-near", "cartolo-office", "cartolo-photo"}));
+    EXPECT_EQ(names, (QStringList{"cartolo-epson", "cartolo-hp-photo", "cartolo-near", "cartolo-office",
+                                  "cartolo-photo"}));
     EXPECT_EQ(picker->currentText(), QStringLiteral("cartolo-photo"));
 
     choose(picker, picker->findText(QStringLiteral("cartolo-office")));
