@@ -68,8 +68,9 @@ TEST(LocalFiles, PicturesAndPdfsUnderNamesThatAreNotUtf8)
         const ItemSources::Loaded loaded = ItemSources::loadFile(files::decodeName(path));
         ASSERT_EQ(loaded.sources.size(), c.sources) << c.fixture;
         EXPECT_TRUE(loaded.sources.front()->name.startsWith(files::displayName(files::decodeName(c.name.mid(1)))));
-        if (!loaded.sources.front()->isPdfPage())
+        if (!loaded.sources.front()->isPdfPage()) {
             EXPECT_TRUE(ItemSources::makeFullImage(*loaded.sources.front()));
+        }
     }
 }
 
