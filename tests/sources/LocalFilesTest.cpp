@@ -32,8 +32,9 @@ TEST(LocalFiles, NamesKeepEveryByte)
         const QString name = files::decodeName(bytes);
         EXPECT_EQ(files::encodeName(name), bytes) << bytes.toHex().constData();
         EXPECT_EQ(files::pathFromUrl(files::urlFromPath(name)), name) << bytes.toHex().constData();
-        if (QString::fromUtf8(bytes).toUtf8() == bytes) // valid UTF-8 decodes as Qt does
+        if (QString::fromUtf8(bytes).toUtf8() == bytes) { // valid UTF-8 decodes as Qt does
             EXPECT_EQ(name, QString::fromUtf8(bytes));
+        }
         const QString shown = files::displayName(name); // writable as UTF-8 as it is
         EXPECT_EQ(QString::fromUtf8(shown.toUtf8()), shown) << bytes.toHex().constData();
     }
