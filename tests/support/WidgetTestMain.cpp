@@ -1,4 +1,4 @@
-// The panels' tests run inside a QApplication (offscreen), which widgets need.
+// Like TestMain.cpp, with a QApplication for the tests of widgets.
 #include <QApplication>
 #include <QLocale>
 
