@@ -71,17 +71,22 @@ BitmapPtr PreviewCache::lookup(const ItemSource &source)
     return nullptr;
 }
 
+bool PreviewCache::settled(const ItemSource &source, BitmapPtr &bitmap)
+{
+    if ((bitmap = lookup(source)))
+        return true;
+    const auto it = m_entries.find(&source);
+    return it != m_entries.end() && it->second.failed;
+}
+
 BitmapPtr PreviewCache::preview(const ItemSourcePtr &source)
 {
     if (!source)
         return nullptr;
     {
         std::lock_guard lock(m_mutex);
-        if (BitmapPtr bitmap = lookup(*source))
+        if (BitmapPtr bitmap; settled(*source, bitmap))
             return bitmap;
-        const auto it = m_entries.find(source.get());
-        if (it != m_entries.end() && it->second.failed)
-            return nullptr;
         const auto [pending, added] = m_pending.try_emplace(source.get(), source);
         if (!added) {
             if (!pending->second.expired())
@@ -115,11 +120,8 @@ BitmapPtr PreviewCache::previewNow(const ItemSourcePtr &source)
         return nullptr;
     {
         std::lock_guard lock(m_mutex);
-        if (BitmapPtr bitmap = lookup(*source))
+        if (BitmapPtr bitmap; settled(*source, bitmap))
             return bitmap;
-        const auto it = m_entries.find(source.get());
-        if (it != m_entries.end() && it->second.failed)
-            return nullptr;
     }
     const BitmapPtr bitmap = ItemSources::makePreview(*source);
     store(source, bitmap);

@@ -62,6 +62,9 @@ private:
     };
 
     BitmapPtr lookup(const ItemSource &source); // with m_mutex held
+    // With m_mutex held: true when nothing needs making, the cached preview
+    // (or null after a failed attempt) in `bitmap`.
+    bool settled(const ItemSource &source, BitmapPtr &bitmap);
     void store(const ItemSourcePtr &source, const BitmapPtr &bitmap);
     void makeRoom(); // with m_mutex held
     void run(const std::weak_ptr<const ItemSource> &source, const ItemSource *key);
