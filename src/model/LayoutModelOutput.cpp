@@ -53,7 +53,7 @@ void LayoutModel::printLayout()
     if (const auto notice = PrinterService::unlistedPaperNotice(request.setup, m_settings))
         showNotice(*notice);
     request.showsPageRange = toPrint.size() > 1;
-    request.job = OutputJob{std::move(toPrint), sheetSize(), m_cropMarks, jobTitle()};
+    request.job = OutputJob{.pages = std::move(toPrint), .sheetSize = sheetSize(), .cropMarks = m_cropMarks, .title = jobTitle()};
     m_dialogs->choosePrintOptions(request, [model = QPointer<LayoutModel>(this), job = request.job,
                                             setup = request.setup](const PrintOptions &options) {
         if (model)
@@ -71,13 +71,20 @@ void LayoutModel::submitPrint(const OutputJob &job, const PrintSetup &setup, con
         otherPrinter->printerName = options.printerName;
     }
     // Rendering full-resolution pages can take seconds: off the GUI thread, like PDF export.
+    auto paperNotice = std::make_shared<std::optional<QString>>();
     runLoading([submit = m_submitPrint, makeSetup = m_makeSetup, job, settings = setup.printInfo, otherPrinter,
-                options] {
-                   return submit(job, otherPrinter ? makeSetup(*otherPrinter).printInfo : settings, options);
+                options, paperNotice] {
+                   if (!otherPrinter)
+                       return submit(job, settings, options);
+                   const PrintSetup otherSetup = makeSetup(*otherPrinter);
+                   *paperNotice = PrinterService::unlistedPaperNotice(otherSetup, *otherPrinter);
+                   return submit(job, otherSetup.printInfo, options);
                },
-               [this](const std::optional<QString> &error) {
+               [this, paperNotice](const std::optional<QString> &error) {
                    if (error)
                        showNotice(tr("Couldn't print: %1").arg(*error));
+                   else if (*paperNotice)
+                       showNotice(**paperNotice);
                    Q_EMIT printFinished();
                });
 }
@@ -96,7 +103,7 @@ void LayoutModel::exportPDF()
 
 void LayoutModel::writePDF(const std::vector<Sheet> &pages, const QString &path)
 {
-    OutputJob job{pages, sheetSize(), m_cropMarks, jobTitle()};
+    OutputJob job{.pages = pages, .sheetSize = sheetSize(), .cropMarks = m_cropMarks, .title = jobTitle()};
     auto notices = std::make_shared<QStringList>();
     runLoading([job = std::move(job), path, notices] { return cartolo::writePDF(job, path, notices.get()); },
                [this, notices](const std::optional<QString> &error) {

@@ -23,7 +23,7 @@ struct OutputJob {
     // The job page when the paper is not the sheet's size (a borderless
     // paper a few points larger): the sheet is scaled uniformly to cover
     // it, centred. Unset, each page is the sheet.
-    std::optional<Size> pageSize;
+    std::optional<Size> pageSize{};
 };
 
 // One page per sheet, media box = sheetSize (or pageSize), PDF pages embedded

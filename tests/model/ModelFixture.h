@@ -60,6 +60,7 @@ protected:
     QUndoStack stack;
     int setupCalls = 0;
     double margin = kMargin;
+    QString printerWithoutPaper = QStringLiteral("Plotter"); // lists none of the sheet's papers
     std::optional<QString> printError;
     struct SubmittedJob {
         OutputJob job;
@@ -81,7 +82,8 @@ protected:
             const double m = s.borderless ? 0 : margin;
             PrintSetup setup;
             setup.printerName = s.printerName.value_or(QStringLiteral("Test Printer"));
-            setup.paperName = s.paper.shortName();
+            if (s.printerName != printerWithoutPaper)
+                setup.paperName = s.paper.shortName();
             setup.usesBorderlessPaper = s.borderless;
             setup.borderlessAvailable = true;
             setup.printInfo.printerName = setup.printerName;

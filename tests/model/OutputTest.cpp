@@ -158,13 +158,16 @@ TEST_F(OutputTest, ThePrinterChosenInTheDialogGetsTheJob)
     const struct {
         std::optional<QString> chosen;
         QString expected;
+        bool paperNotice;
     } cases[] = {
-        {std::nullopt, QStringLiteral("Test Printer")},
-        {QStringLiteral("Test Printer"), QStringLiteral("Test Printer")},
-        {QStringLiteral("Office"), QStringLiteral("Office")},
+        {std::nullopt, QStringLiteral("Test Printer"), false},
+        {QStringLiteral("Test Printer"), QStringLiteral("Test Printer"), false},
+        {QStringLiteral("Office"), QStringLiteral("Office"), false},
+        {QStringLiteral("Plotter"), QStringLiteral("Plotter"), true},
     };
     for (const auto &c : cases) {
         submitted.clear();
+        model->clearNotice();
         PrintOptions options;
         options.printerName = c.chosen;
         dialogs.printAnswer = options;
@@ -174,6 +177,7 @@ TEST_F(OutputTest, ThePrinterChosenInTheDialogGetsTheJob)
         ASSERT_EQ(submitted.size(), 1u);
         EXPECT_EQ(submitted[0].settings.printerName, c.expected);
         EXPECT_EQ(submitted[0].settings.paperSize, model->settings().paper.portraitSize());
+        EXPECT_EQ(noticeText().contains(QStringLiteral("lists no")), c.paperNotice) << noticeText().toStdString();
     }
     EXPECT_FALSE(model->settings().printerName) << "the sheet settings keep their printer";
 }

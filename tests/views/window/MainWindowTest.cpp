@@ -369,7 +369,7 @@ TEST_F(WindowTest, PrintPreviewDrawsEveryPage)
     model->add({picture()});
     model->addSheet();
     model->add({picture(300, 100)});
-    OutputJob job{model->pages(), model->sheetSize(), false, QStringLiteral("Test")};
+    OutputJob job{.pages = model->pages(), .sheetSize = model->sheetSize(), .title = QStringLiteral("Test")};
     PrintPreview preview(job);
     EXPECT_EQ(preview.pageCount(), 2);
     const auto pages = preview.findChildren<QLabel *>(QStringLiteral("previewPage"));
