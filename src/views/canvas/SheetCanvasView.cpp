@@ -126,9 +126,11 @@ void SheetCanvasView::setUpLayers()
     m_hudBox = makeLayer<HudItem>(nullptr, "hud", 6);
     m_hudBox->setVisible(false);
     // What stays put during pointer work is drawn once and copied afterwards,
-    // as a compositor would: paper and shadow, margin tint, hatch, border.
+    // as a compositor would: paper and shadow, margin tint, border. Not the
+    // hatch: when the sheet moves in the view, the cache redraws the strip it
+    // uncovers without its mask, leaving a hatched band across the paper.
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_marginFill),
-                                static_cast<QGraphicsItem *>(m_hatch), static_cast<QGraphicsItem *>(m_printableBorder)})
+                                static_cast<QGraphicsItem *>(m_printableBorder)})
         item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_sheetClip),
                                 static_cast<QGraphicsItem *>(m_chromeContainer), static_cast<QGraphicsItem *>(m_guides[0]),
