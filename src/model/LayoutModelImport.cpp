@@ -91,10 +91,11 @@ void LayoutModel::addFiles(const QList<QUrl> &locations, std::optional<Point> dr
         QStringList failures; // one line per file that gave nothing
     };
     // One job for all files, so the sources come back in file order and page
-    // order; inside it the files decode on all cores.
-    auto load = [paths, loadFile = m_loadFile] {
+    // order; inside it the files decode on all cores. Not on Qt's global pool:
+    // painting converts and scales images there and would wait for the decodes.
+    auto load = [paths, loadFile = m_loadFile, pool = &m_pool] {
         const QList<ItemSources::Loaded> loaded =
-            QtConcurrent::blockingMapped<QList<ItemSources::Loaded>>(paths, loadFile);
+            QtConcurrent::blockingMapped<QList<ItemSources::Loaded>>(pool, paths, loadFile);
         Outcome outcome;
         for (qsizetype i = 0; i < loaded.size(); ++i) {
             for (const ItemSourcePtr &source : loaded[i].sources) {
