@@ -236,6 +236,10 @@ private:
     std::optional<QString> m_notice;
     QTimer m_noticeTimer;
 
+    // Where imports decode their files, apart from Qt's global pool (which
+    // painting waits on) and from m_pool: imports waiting there for their
+    // decodes would hold every thread the decodes need.
+    QThreadPool m_decodePool;
     // Declared last so that it is destroyed first: waiting for running jobs
     // while everything they report to still exists.
     QThreadPool m_pool;

@@ -93,7 +93,7 @@ void LayoutModel::addFiles(const QList<QUrl> &locations, std::optional<Point> dr
     // One job for all files, so the sources come back in file order and page
     // order; inside it the files decode on all cores. Not on Qt's global pool:
     // painting converts and scales images there and would wait for the decodes.
-    auto load = [paths, loadFile = m_loadFile, pool = &m_pool] {
+    auto load = [paths, loadFile = m_loadFile, pool = &m_decodePool] {
         const QList<ItemSources::Loaded> loaded =
             QtConcurrent::blockingMapped<QList<ItemSources::Loaded>>(pool, paths, loadFile);
         Outcome outcome;
