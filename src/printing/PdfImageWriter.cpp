@@ -1,6 +1,5 @@
 #include "PdfImageWriter.h"
 
-#include "printing/FullImageCache.h"
 #include "sources/ItemSources.h"
 #include "sources/VipsSupport.h"
 
@@ -81,6 +80,27 @@ bool endsWithImage(QFile &file)
     while (end > 2 && tail - end < 16 && (at(end - 1) == 0 || at(end - 1) == '\n' || at(end - 1) == '\r' || at(end - 1) == ' '))
         --end;
     return end >= 2 && at(end - 2) == 0xFF && at(end - 1) == 0xD9;
+}
+
+// Maps a stored picture of `stored` pixels, EXIF orientation 1..8, onto its
+// displayed form; other values leave it as stored.
+cairo_matrix_t exifOrientation(int orientation, Size stored)
+{
+    const double w = stored.width;
+    const double h = stored.height;
+    cairo_matrix_t m;
+    // x' = xx·u + xy·v + x0, y' = yx·u + yy·v + y0 from stored (u, v) to displayed (x', y').
+    switch (orientation) {
+    case 2: cairo_matrix_init(&m, -1, 0, 0, 1, w, 0); break;   // mirrored
+    case 3: cairo_matrix_init(&m, -1, 0, 0, -1, w, h); break;  // half turn
+    case 4: cairo_matrix_init(&m, 1, 0, 0, -1, 0, h); break;   // flipped
+    case 5: cairo_matrix_init(&m, 0, 1, 1, 0, 0, 0); break;    // transposed
+    case 6: cairo_matrix_init(&m, 0, 1, -1, 0, h, 0); break;   // quarter turn clockwise
+    case 7: cairo_matrix_init(&m, 0, -1, -1, 0, h, w); break;  // transversed
+    case 8: cairo_matrix_init(&m, 0, -1, 1, 0, 0, w); break;   // quarter turn counter-clockwise
+    default: cairo_matrix_init_identity(&m); break;
+    }
+    return m;
 }
 
 QPDFObjectHandle imageDictionary(int width, int height, const char *colourSpace, const char *filter)
@@ -252,7 +272,7 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::passThrough(const QString &
                                                   info->components == 1 ? "/DeviceGray" : "/DeviceRGB", "/DCTDecode");
     const Size stored{double(info->width), double(info->height)};
     const bool turned = info->orientation >= 5 && info->orientation <= 8;
-    return Image{stream(m_pdf, dict, std::make_shared<FileProvider>(path)), FullImageCache::exifOrientation(info->orientation, stored),
+    return Image{stream(m_pdf, dict, std::make_shared<FileProvider>(path)), exifOrientation(info->orientation, stored),
                  stored, turned ? stored.transposed() : stored};
 }
 
@@ -356,7 +376,7 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::finish(Encoder &encoder, in
     const bool turned = orientation >= 5 && orientation <= 8;
     return Image{stream(m_pdf, dict,
                         std::make_shared<FileProvider>(m_colour->file(), ranges.colourStart, ranges.colourLength)),
-                 FullImageCache::exifOrientation(orientation, stored), stored, turned ? stored.transposed() : stored};
+                 exifOrientation(orientation, stored), stored, turned ? stored.transposed() : stored};
 }
 
 } // namespace cartolo

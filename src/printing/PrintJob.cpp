@@ -1,6 +1,6 @@
 #include "PrintJob.h"
 
-#include "printing/FullImageCache.h"
+#include "printing/PreviewImages.h"
 #include "printing/SheetRenderer.h"
 
 #include <QCoreApplication>
@@ -98,7 +98,7 @@ BitmapPtr renderPreviewPage(const OutputJob &job, int pageIndex, int maxPixelSiz
     const std::vector<Sheet> pages = nonEmpty(job.pages);
     if (pageIndex < 0 || pageIndex >= int(pages.size()))
         return nullptr;
-    FullImageCache images(FullImageCache::Mode::previews);
+    PreviewImages images;
     return SheetRenderer::renderBitmap(pages[size_t(pageIndex)].items, job.sheetSize, maxPixelSize,
                                        SheetRenderer::RenderQuality::full, &images, job.cropMarks);
 }

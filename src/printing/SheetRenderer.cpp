@@ -1,6 +1,6 @@
 #include "SheetRenderer.h"
 
-#include "printing/FullImageCache.h"
+#include "printing/PreviewImages.h"
 #include "sources/PdfDocument.h"
 
 #include <cairo.h>
@@ -16,15 +16,8 @@ constexpr double kMarkGap = 1.5 * kPointsPerMM;
 constexpr double kMarkEnd = 5.5 * kPointsPerMM;
 constexpr double kMarkLineWidth = 0.3;
 
-bool drawsPixels(cairo_t *cr)
-{
-    return cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
-}
-
-// Paints `surface`, mapped through `toUpright` onto (0, 0, pixels), stretched
-// into the local rectangle (0, 0, w, h).
-void paintStretched(cairo_t *cr, cairo_surface_t *surface, const cairo_matrix_t &toUpright, Size pixels,
-                    double w, double h)
+// Paints `surface` of `pixels` stretched into the local rectangle (0, 0, w, h).
+void paintStretched(cairo_t *cr, cairo_surface_t *surface, Size pixels, double w, double h)
 {
     if (!(pixels.width > 0) || !(pixels.height > 0))
         return;
@@ -32,14 +25,11 @@ void paintStretched(cairo_t *cr, cairo_surface_t *surface, const cairo_matrix_t 
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
     cairo_scale(cr, w / pixels.width, h / pixels.height);
-    cairo_transform(cr, &toUpright);
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_pattern_t *pattern = cairo_get_source(cr);
     cairo_pattern_set_filter(pattern, CAIRO_FILTER_BEST);
-    // On pixels, padding keeps the edges from fading into the paper. A PDF
-    // gets the plain image, which is what lets JPEG data pass through.
-    if (drawsPixels(cr))
-        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Padding keeps the edges from fading into the paper.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_restore(cr);
 }
@@ -48,13 +38,10 @@ void paintBitmap(cairo_t *cr, const BitmapPtr &bitmap, double w, double h)
 {
     if (!bitmap)
         return;
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
-    paintStretched(cr, bitmap->surface(), identity, {double(bitmap->width()), double(bitmap->height())}, w,
-                   h);
+    paintStretched(cr, bitmap->surface(), {double(bitmap->width()), double(bitmap->height())}, w, h);
 }
 
-void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, FullImageCache *cache)
+void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, PreviewImages *images)
 {
     if (!item.source)
         return;
@@ -71,8 +58,7 @@ void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, FullIm
 
     if (quality == RenderQuality::thumbnails) {
         paintBitmap(cr, source.thumbnail, w, h);
-    } else if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content);
-               page && !(cache && cache->isRasterized(source))) {
+    } else if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content)) {
         const Size natural = source.naturalSize;
         if (page->document && natural.width > 0 && natural.height > 0) {
             cairo_scale(cr, w / natural.width, h / natural.height);
@@ -80,37 +66,21 @@ void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, FullIm
             cairo_clip(cr);
             page->document->drawPage(page->pageIndex, cr, PdfDocument::Rendering::print);
         }
-    } else if (cache) {
-        if (const FullImageCache::Image *image = cache->image(item.source))
-            paintStretched(cr, image->surface, image->orientation, image->size, w, h);
+    } else if (images) {
+        if (const PreviewImages::Image *image = images->image(item.source))
+            paintStretched(cr, image->surface, image->size, w, h);
     }
     cairo_restore(cr);
 }
 
-} // namespace
-
-void drawItems(cairo_t *cr, const std::vector<PlacedItem> &items, RenderQuality quality, FullImageCache *cache)
-{
-    for (const PlacedItem &item : items)
-        drawItem(cr, item, quality, cache);
-}
-
 void drawCropMarks(cairo_t *cr, const std::vector<PlacedItem> &items)
 {
-    std::vector<Rect> frames;
-    frames.reserve(items.size());
-    for (const PlacedItem &item : items)
-        frames.push_back(item.frame());
-    drawCropMarks(cr, frames);
-}
-
-void drawCropMarks(cairo_t *cr, const std::vector<Rect> &frames)
-{
-    if (frames.empty())
+    if (items.empty())
         return;
     cairo_save(cr);
     cairo_new_path(cr);
-    for (const Rect &r : frames) {
+    for (const PlacedItem &item : items) {
+        const Rect r = item.frame();
         for (const double y : {r.minY(), r.maxY()}) {
             cairo_move_to(cr, r.minX() - kMarkGap, y);
             cairo_line_to(cr, r.minX() - kMarkEnd, y);
@@ -130,13 +100,15 @@ void drawCropMarks(cairo_t *cr, const std::vector<Rect> &frames)
     cairo_restore(cr);
 }
 
+} // namespace
+
 BitmapPtr thumbnail(const Sheet &sheet, Size sheetSize, int maxPixelSize)
 {
     return renderBitmap(sheet.items, sheetSize, maxPixelSize, RenderQuality::thumbnails, nullptr, false);
 }
 
 BitmapPtr renderBitmap(const std::vector<PlacedItem> &items, Size sheetSize, int maxPixelSize,
-                       RenderQuality quality, FullImageCache *cache, bool cropMarks)
+                       RenderQuality quality, PreviewImages *images, bool cropMarks)
 {
     const double longer = std::max(sheetSize.width, sheetSize.height);
     if (!(longer > 0) || maxPixelSize <= 0)
@@ -155,7 +127,8 @@ BitmapPtr renderBitmap(const std::vector<PlacedItem> &items, Size sheetSize, int
     cairo_scale(cr, c, c);
     if (cropMarks)
         drawCropMarks(cr, items);
-    drawItems(cr, items, quality, cache);
+    for (const PlacedItem &item : items)
+        drawItem(cr, item, quality, images);
     cairo_destroy(cr);
     cairo_surface_flush(bitmap->surface());
     return bitmap;

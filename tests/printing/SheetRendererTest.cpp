@@ -1,4 +1,4 @@
-#include "printing/FullImageCache.h"
+#include "printing/PreviewImages.h"
 #include "printing/SheetRenderer.h"
 
 #include "PrintingFixtures.h"
@@ -79,39 +79,26 @@ TEST(SheetRenderer, CropMarksAreStrokedBeforeTheItemsWithoutACache)
     EXPECT_EQ(colorName(image.pixelColor(250 * 4, 275 * 4)), 'W');
 }
 
-TEST(FullImageCache, DecodesEachSourceAtMostOncePerPage)
+TEST(PreviewImages, GivesAPictureFromWhatTheSourceHasInMemoryOncePerPage)
 {
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("photo.png"));
-    ASSERT_TRUE(Bitmap::toImage(quadrantBitmap(64, 48)).save(png));
-    const ItemSourcePtr pngSource = imageSource(png, {64, 48});
-    const ItemSourcePtr jpegSource = imageSource(dataFile("quadrants.jpg"), {64, 48});
-
+    // No file behind the photo: the preview falls back to its thumbnail.
+    const ItemSourcePtr photo = imageSource(QStringLiteral("/nonexistent/photo.jpg"), {64, 48}, quadrantBitmap(32, 24));
+    const ItemSourcePtr pasted = ItemSources::fromImage(quadrantBitmap(64, 48), QStringLiteral("pasted"));
+    ASSERT_TRUE(pasted);
     struct Case {
-        FullImageCache::Mode mode;
         ItemSourcePtr source;
-        int decodesAfterTwoPages;
+        Size pixels;
     };
-    const Case cases[] = {
-        {FullImageCache::Mode::decode, pngSource, 2},
-        {FullImageCache::Mode::passThroughJpeg, pngSource, 2},
-        {FullImageCache::Mode::decode, jpegSource, 2},
-        {FullImageCache::Mode::passThroughJpeg, jpegSource, 0},
-    };
-    for (const Case &c : cases) {
-        FullImageCache cache(c.mode);
-        for (int page = 0; page < 2; ++page) {
-            cache.beginPage();
-            for (int item = 0; item < 4; ++item) {
-                const FullImageCache::Image *image = cache.image(c.source);
-                ASSERT_TRUE(image);
-                EXPECT_EQ(image->size, (Size{64, 48}));
-            }
-        }
-        EXPECT_EQ(cache.decodeCount(), c.decodesAfterTwoPages);
+    for (const Case &c : {Case{photo, {32, 24}}, Case{pasted, {64, 48}}}) {
+        PreviewImages images;
+        const PreviewImages::Image *first = images.image(c.source);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->size, c.pixels);
+        EXPECT_EQ(images.image(c.source), first);
     }
+    PreviewImages images;
+    EXPECT_FALSE(images.image(imageSource(QStringLiteral("/nonexistent/none.jpg"), {64, 48})));
 }
-
 
 // A 100 pt page whose only content is a red square annotation marked not to
 // print (/F 0): viewers show it, printers and exports must not.
@@ -157,17 +144,12 @@ TEST(SheetRenderer, OutputLeavesOutWhatThePageDoesNotPrint)
     ASSERT_TRUE(screen);
     EXPECT_EQ(colorName(Bitmap::toImage(screen).pixelColor(200, 200)), 'R');
 
-    // The print preview and the rasterized fallback draw the page as printed.
-    for (const bool rasterized : {false, true}) {
-        SCOPED_TRACE(rasterized);
-        FullImageCache cache(FullImageCache::Mode::previews);
-        if (rasterized)
-            cache.rasterize({pages[0].get()});
-        const BitmapPtr printed = SheetRenderer::renderBitmap({itemAt(pages[0], {100, 100}, 100)}, {200, 200}, 400,
-                                                              SheetRenderer::RenderQuality::full, &cache, false);
-        ASSERT_TRUE(printed);
-        EXPECT_EQ(colorName(Bitmap::toImage(printed).pixelColor(200, 200)), 'W');
-    }
+    // The print preview draws the page as printed.
+    PreviewImages images;
+    const BitmapPtr printed = SheetRenderer::renderBitmap({itemAt(pages[0], {100, 100}, 100)}, {200, 200}, 400,
+                                                          SheetRenderer::RenderQuality::full, &images, false);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(colorName(Bitmap::toImage(printed).pixelColor(200, 200)), 'W');
 }
 
 } // namespace
