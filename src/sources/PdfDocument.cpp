@@ -153,17 +153,6 @@ BitmapPtr PdfDocument::render(int pageIndex, Size naturalSize, Size pixels, Rend
     return ok ? bitmap : nullptr;
 }
 
-bool PdfDocument::hasImages(int pageIndex) const
-{
-    std::lock_guard lock(m_mutex);
-    PageRef ref(m_document, pageIndex);
-    if (!ref.page)
-        return false;
-    GList *images = poppler_page_get_image_mapping(ref.page);
-    poppler_page_free_image_mapping(images);
-    return images != nullptr;
-}
-
 void PdfDocument::drawPage(int pageIndex, cairo_t *cr, Rendering rendering) const
 {
     std::lock_guard lock(m_mutex);

@@ -55,8 +55,6 @@ public:
     // its rotation applied, clipped to the crop box, nothing painted behind it.
     // Vector output when `cr` targets a PDF surface.
     void drawPage(int pageIndex, cairo_t *cr, Rendering rendering) const;
-    // Whether the page draws any raster image; far cheaper than drawing it.
-    bool hasImages(int pageIndex) const;
 
     // The file it was opened from, absolute.
     const QString &path() const { return m_path; }
