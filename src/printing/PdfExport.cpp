@@ -265,8 +265,10 @@ std::optional<QString> writePDF(const OutputJob &job, QIODevice &device, QString
         DevicePipeline out(device);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&out);
-        // Streams copied from the sources are written as they are.
+        // Streams copied from the sources are written as they are; the many
+        // small dictionaries of fonts and pages go compressed into object streams.
         writer.setDecodeLevel(qpdf_dl_none);
+        writer.setObjectStreamMode(qpdf_o_generate);
         writer.setMinimumPDFVersion(pages.pdfVersion());
         writer.write();
         // A file that reached its size limit or a full disk halfway can take

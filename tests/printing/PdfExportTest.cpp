@@ -29,6 +29,7 @@ const Size kQuadrants{64, 48};
 struct Exported {
     std::optional<QString> error;
     QByteArray bytes;
+    QByteArray objects; // the same with its object streams opened
 };
 
 Exported exportJob(const OutputJob &job)
@@ -37,6 +38,7 @@ Exported exportJob(const OutputJob &job)
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
     Exported result{writePDF(job, path), {}};
     result.bytes = readFile(path);
+    result.objects = openObjects(path);
     return result;
 }
 
@@ -321,8 +323,16 @@ TEST(PdfExport, PdfPagesStayVectorsWithTheirFontsEmbeddedOnce)
     const PdfProbe pdf(out.bytes);
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(occurrences(pdf.text(1).toUtf8(), "Vector text stays"), 2);
-    EXPECT_EQ(occurrences(out.bytes, "/Subtype /Image"), 0);
-    EXPECT_EQ(occurrences(out.bytes, "/FontFile"), 1);
+    EXPECT_EQ(occurrences(out.objects, "/Subtype /Image"), 0);
+    EXPECT_EQ(occurrences(out.objects, "/FontFile"), 1);
+    // The small dictionaries travel compressed in object streams; qpdf finds nothing to fault.
+    EXPECT_GT(occurrences(out.bytes, "/Type /ObjStm"), 0);
+    QFile written(dir.filePath(QStringLiteral("out.pdf")));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(out.bytes);
+    written.close();
+    EXPECT_TRUE(toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), written.fileName()})
+                    .contains("No syntax or stream encoding errors found"));
 
     const QImage rendered = pdf.render(0, 2);
     EXPECT_EQ(colorName(colorAt(rendered, {45, 85}, 2)), 'B');
@@ -413,7 +423,7 @@ TEST(PdfExport, PdfPagesKeepTheirFontsAndImageStreamsCopiedOnce)
     const QByteArray bytes = rawStream(sourcePath, source[0].object);
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(rawStream(path, written[0].object), bytes);
-    EXPECT_EQ(occurrences(readFile(path), "/FontFile"), 1);
+    EXPECT_EQ(occurrences(openObjects(path), "/FontFile"), 1);
 
     // The picture's top left quadrant, on the first sheet and turned a quarter clockwise on the second.
     const PdfProbe pdf(path);
@@ -433,7 +443,7 @@ TEST(PdfExport, AnnotationsMarkedToPrintAreKeptAndOthersLeftOut)
     EXPECT_EQ(colorName(colorAt(page, {100, 75}, 1)), 'B');
     EXPECT_EQ(colorName(colorAt(page, {75, 225}, 1)), 'R');
     EXPECT_EQ(colorName(colorAt(page, {175, 225}, 1)), 'W');
-    EXPECT_EQ(occurrences(out.bytes, "/Annots"), 0);
+    EXPECT_EQ(occurrences(out.objects, "/Annots"), 0);
 }
 
 TEST(PdfExport, ADamagedPageQpdfCannotReadComesOutAsPixelsWithANotice)

@@ -122,6 +122,12 @@ QStringList listFonts(const QString &pdf)
     return fonts;
 }
 
+QByteArray openObjects(const QString &pdf)
+{
+    return toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--object-streams=disable"),
+                                               QStringLiteral("--stream-data=preserve"), pdf, QStringLiteral("-")});
+}
+
 QByteArray rawStream(const QString &pdf, int object)
 {
     return toolOutput(QStringLiteral("qpdf"),

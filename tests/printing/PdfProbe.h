@@ -54,6 +54,10 @@ std::vector<ListedImage> listImages(const QString &pdf);
 // `pdffonts` rows without their object numbers.
 QStringList listFonts(const QString &pdf);
 
+// The file with every object written on its own, none in an object stream,
+// streams as they are: its dictionaries can be searched as text.
+QByteArray openObjects(const QString &pdf);
+
 // The raw (still encoded) bytes of an object's stream, through qpdf.
 QByteArray rawStream(const QString &pdf, int object);
 
