@@ -189,7 +189,10 @@ private:
             // The displayed page (y up) onto (0, 0, displayed) with y down.
             cairo_matrix_t flip;
             cairo_matrix_init(&flip, 1, 0, 0, -1, 0, form->displayed.height);
-            place(form->xobject, then(then(form->toDisplayed, flip), stretched(form->displayed, item)));
+            const cairo_matrix_t toSheet = then(then(form->toDisplayed, flip), stretched(form->displayed, item));
+            place(form->xobject, toSheet);
+            if (form->annotations)
+                place(*form->annotations, toSheet);
         } else if (const PdfImageWriter::Image *image = pixels(*item.source, *page)) {
             placeImage(*image, item);
         }

@@ -6,6 +6,8 @@
 
 #include <qpdf/Constants.h>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
@@ -40,9 +42,62 @@ QPDFObjectHandle::Rectangle normalized(QPDFObjectHandle box)
 
 struct PdfFormWriter::Source {
     std::unique_ptr<QPDF> pdf;
+    std::unique_ptr<QPDFAcroFormDocumentHelper> forms;
     std::vector<QPDFPageObjectHelper> pages;
     std::set<QPDFObjGen> formsMadeOfContents;
 };
+
+namespace {
+
+// What QPDFPageDocumentHelper::flattenAnnotations would append to the page
+// for its annotations marked to print and not hidden, as a form of its own
+// over `bbox`; null when it would append nothing.
+QPDFObjectHandle annotationsForm(QPDF &pdf, QPDFAcroFormDocumentHelper &forms, QPDFPageObjectHelper &page,
+                                 int rotate, const QPDFObjectHandle::Rectangle &bbox)
+{
+    if (!page.getObjectHandle().getKey("/Annots").isArray())
+        return QPDFObjectHandle::newNull();
+    std::string content;
+    QPDFObjectHandle appearances = QPDFObjectHandle::newDictionary();
+    for (QPDFAnnotationObjectHelper &annotation : page.getAnnotations()) {
+        const bool widget = annotation.getSubtype() == "/Widget";
+        // Form fields whose appearances the reader is asked to make anew are stale.
+        if (widget && forms.getNeedAppearances())
+            continue;
+        QPDFObjectHandle appearance = annotation.getAppearanceStream("/N");
+        if (!appearance.isStream())
+            continue;
+        const std::string name = "/A" + std::to_string(appearances.getKeys().size());
+        const std::string drawn =
+            annotation.getPageContentForAppearance(name, rotate, an_print, an_invisible | an_hidden);
+        if (drawn.empty())
+            continue;
+        if (widget) {
+            // A field's appearance may use the form's default resources (its fonts).
+            QPDFObjectHandle resources = appearance.getDict().getKey("/Resources");
+            if (resources.isIndirect()) {
+                appearance.getDict().replaceKey("/Resources", resources.shallowCopy());
+                resources = appearance.getDict().getKey("/Resources");
+            }
+            resources.mergeResources(forms.getFieldForAnnotation(annotation).getDefaultResources());
+        }
+        appearances.replaceKey(name, appearance);
+        content += drawn;
+    }
+    if (content.empty())
+        return QPDFObjectHandle::newNull();
+    QPDFObjectHandle form = pdf.makeIndirectObject(QPDFObjectHandle::newStream(&pdf, content));
+    QPDFObjectHandle dict = form.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+    dict.replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(bbox));
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    resources.replaceKey("/XObject", appearances);
+    dict.replaceKey("/Resources", resources);
+    return form;
+}
+
+} // namespace
 
 PdfFormWriter::PdfFormWriter(QPDF &pdf)
     : m_pdf(pdf)
@@ -61,9 +116,8 @@ PdfFormWriter::Source *PdfFormWriter::source(const PdfDocument &document)
         auto pdf = std::make_unique<QPDF>();
         pdf->setSuppressWarnings(true);
         pdf->processFile(QFile::encodeName(document.path()).constData(), "");
-        QPDFPageDocumentHelper pages(*pdf);
-        pages.flattenAnnotations(an_print, an_invisible | an_hidden);
-        slot->pages = pages.getAllPages();
+        slot->forms = std::make_unique<QPDFAcroFormDocumentHelper>(*pdf);
+        slot->pages = QPDFPageDocumentHelper(*pdf).getAllPages();
         m_version = std::max(m_version, pdf->getPDFVersion());
         slot->pdf = std::move(pdf);
     } catch (const std::exception &) {
@@ -131,6 +185,9 @@ const PdfFormWriter::Form *PdfFormWriter::form(const ItemSource::PdfPage &page)
         }
         form.displayed = rotate % 180 ? Size{h, w} : Size{w, h};
         form.xobject = m_pdf.copyForeignObject(xobject);
+        if (QPDFObjectHandle annotations = annotationsForm(*source->pdf, *source->forms, sourcePage, rotate, {x0, y0, x1, y1});
+            annotations.isStream())
+            form.annotations = m_pdf.copyForeignObject(annotations);
         made = form;
     } catch (const std::exception &) {
         return nullptr;

@@ -3,8 +3,9 @@
 // PDF pages for PDF output, embedded unchanged as form XObjects: the source
 // page's content streams and resources copied as they are (fonts and images
 // shared between pages of one source are copied once per output document),
-// its crop box as the bounding box, annotations marked to print flattened
-// into it and all others left out.
+// its crop box as the bounding box. Annotations marked to print come as a
+// second form drawn over it, as flattening them would draw them, so that the
+// page's own content is never decoded; all other annotations are left out.
 
 #include "document/Geometry.h"
 #include "document/ItemSource.h"
@@ -25,6 +26,8 @@ class PdfFormWriter {
 public:
     struct Form {
         QPDFObjectHandle xobject;
+        // The annotations to print, in the same space, when there are any.
+        std::optional<QPDFObjectHandle> annotations;
         // Maps the form's space onto the page as displayed: (0, 0, displayed)
         // with y up, its own rotation applied.
         cairo_matrix_t toDisplayed;
