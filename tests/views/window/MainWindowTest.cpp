@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -153,6 +156,16 @@ TEST_F(WindowTest, ViewsSitInTheirPlaces)
     menuAction("Edit", "Paste")->trigger();
     ASSERT_EQ(model->items().size(), 1u);
     EXPECT_EQ(model->items().front().source->name, QStringLiteral("Pasted Image"));
+
+    // A short window with the inspector at its narrowest: the selected item's
+    // form scrolls up and down and is never cut at the side.
+    window->resize(900, 560);
+    window->findChild<QSplitter *>()->setSizes({900, 1});
+    QTest::qWait(50);
+    auto *scroll = child<QScrollArea>("inspectorScroll");
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_GE(scroll->widget()->width(), scroll->widget()->minimumSizeHint().width());
 }
 
 TEST_F(WindowTest, TitleCarriesTheSubtitle)
