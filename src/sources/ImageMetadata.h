@@ -47,8 +47,8 @@ std::optional<JpegHeader> readJpegHeader(const QString &path);
 bool pngHeaderFits(const QString &path);
 
 // True when a JPEG file's image data is followed by its end-of-image marker.
-// libjpeg fills a truncated file's missing rows in silently, and whether
-// libvips notices depends on which thread reads the last rows.
+// libjpeg decodes a file cut short by filling the missing rows in; such data
+// must not be copied into output as if it were whole.
 bool jpegIsComplete(const QString &path);
 
 // Resolution of the file at `path` for the given libvips loader nickname;

@@ -4,6 +4,8 @@
 #include "sources/LocalFiles.h"
 #include "sources/PdfDocument.h"
 #include "sources/PreviewCache.h"
+#include "sources/QtImages.h"
+#include "sources/ReadableTypes.h"
 #include "sources/VipsSupport.h"
 
 #include <QCoreApplication>
@@ -46,7 +48,7 @@ BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened
     if (!opened.image)
         opened = vips::open(path);
     if (!opened.image)
-        return nullptr;
+        return opened.failure == LoadFailure::notPictureOrPdf ? qtimages::decode(path, limit) : nullptr;
     const int longest = std::max(opened.image->Xsize, opened.image->Ysize);
     if (isHostileSize(opened.image->Xsize, opened.image->Ysize))
         return nullptr;
@@ -135,22 +137,52 @@ std::optional<double> plausibleDpi(std::optional<double> dpi, int pixels)
     return dpi;
 }
 
+// What loading needs of a picture's header, from libvips or else Qt's readers.
+struct PictureHeader {
+    int width = 0;
+    int height = 0;
+    int orientation = 1;
+    metadata::Resolution stated;
+    LoadFailure failure = LoadFailure::none;
+    vips::OpenedImage opened; // when libvips read it
+};
+
+PictureHeader readHeader(const QString &path)
+{
+    PictureHeader header;
+    header.opened = vips::open(path);
+    if (VipsImage *image = header.opened.image.get()) {
+        header.width = vips_image_get_width(image);
+        header.height = vips_image_get_height(image);
+        header.orientation = vips::orientation(image);
+        header.stated = metadata::readResolution(path, header.opened.loader, exifBlob(image));
+        return header;
+    }
+    header.failure = header.opened.failure;
+    if (header.failure != LoadFailure::notPictureOrPdf)
+        return header;
+    const qtimages::Header read = qtimages::readHeader(path);
+    header.width = read.width;
+    header.height = read.height;
+    header.stated = read.resolution;
+    header.failure = read.failure;
+    return header;
+}
+
 Loaded imageSource(const QString &path, const LoadOptions &options)
 {
-    vips::OpenedImage opened = vips::open(path);
-    if (!opened.image)
-        return {{}, opened.failure};
-    VipsImage *header = opened.image.get();
-    const int pw = vips_image_get_width(header);
-    const int ph = vips_image_get_height(header);
+    PictureHeader header = readHeader(path);
+    if (header.failure != LoadFailure::none)
+        return {{}, header.failure};
+    const int pw = header.width;
+    const int ph = header.height;
     if (pw <= 0 || ph <= 0)
         return {{}, LoadFailure::damaged};
     if (isHostileSize(pw, ph))
         return {{}, LoadFailure::tooLarge};
-    const int orientation = vips::orientation(header);
-    const bool swap = orientation >= 5 && orientation <= 8;
+    const bool swap = header.orientation >= 5 && header.orientation <= 8;
 
-    const metadata::Resolution stated = metadata::readResolution(path, opened.loader, exifBlob(header));
+    const metadata::Resolution &stated = header.stated;
     double dpiX = plausibleDpi(stated.x, pw).value_or(72.0);
     double dpiY = plausibleDpi(stated.y, ph).value_or(dpiX);
     if (!(dpiX >= 1))
@@ -171,14 +203,12 @@ Loaded imageSource(const QString &path, const LoadOptions &options)
         source->dpi = dpiX;
     }
     source->previewSize = imagePreviewSize(*source->pixelSize, kImagePreviewPixels);
-    // Opening checked a JPEG for its end, so only other pictures need a decode.
-    if (!options.thumbnails && opened.isJpeg())
+    if (!options.thumbnails)
         return {{source}};
-    source->thumbnail = resized(decodeUpright(path, kThumbnailPixels, std::move(opened)), thumbnailSize(*source));
-    // A header that reads but data that does not decode (a truncated file)
-    // would give an item that can be neither shown nor printed.
-    if (!source->thumbnail)
-        return {{}, LoadFailure::damaged};
+    // A header that reads makes a source: a file cut short shows what decodes,
+    // and one whose data decodes not at all has no thumbnail.
+    source->thumbnail =
+        resized(decodeUpright(path, kThumbnailPixels, std::move(header.opened)), thumbnailSize(*source));
     return {{source}};
 }
 
@@ -263,17 +293,7 @@ ItemSourcePtr fromImage(BitmapPtr bitmap, const QString &name)
 
 ItemSourcePtr fromImage(const QImage &image, const QString &name)
 {
-    if (image.isNull())
-        return nullptr;
-    const QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    auto bitmap = Bitmap::create(converted.width(), converted.height());
-    if (!bitmap)
-        return nullptr;
-    unsigned char *pixels = bitmap->mutableData();
-    const auto rowBytes = std::size_t(converted.width()) * 4;
-    for (int y = 0; y < converted.height(); ++y)
-        std::memcpy(pixels + std::size_t(y) * bitmap->stride(), converted.constScanLine(y), rowBytes);
-    return fromImage(BitmapPtr(std::move(bitmap)), name);
+    return fromImage(qtimages::toBitmap(image), name);
 }
 
 BitmapPtr degraded(const ItemSource &source)
@@ -293,8 +313,13 @@ BitmapPtr makeFullImage(const ItemSource &source)
     if (!image->path)
         return fallback;
     const vips::OpenedImage opened = vips::open(*image->path);
-    if (!opened.image)
-        return fallback;
+    if (!opened.image) {
+        if (opened.failure != LoadFailure::notPictureOrPdf || !source.pixelSize)
+            return fallback;
+        const BitmapPtr full =
+            qtimages::decode(*image->path, int(std::max(source.pixelSize->width, source.pixelSize->height)));
+        return full ? full : fallback;
+    }
     const int width = opened.image->Xsize;
     const int height = opened.image->Ysize;
     const int longest = std::max(width, height);
@@ -341,10 +366,44 @@ BitmapPtr makePreview(const ItemSource &source)
     return resized(orientedImage(*image.path, limit), source.previewSize);
 }
 
+QStringList readableMimeTypes()
+{
+    vips::ensureStarted();
+    struct Loader {
+        const char *nickname;
+        std::initializer_list<const char *> types;
+    };
+    // image/heic is an alias of image/heif; some desktops know only the alias.
+    const Loader loaders[] = {
+        {"jpegload_source", {"image/jpeg"}},
+        {"pngload_source", {"image/png"}},
+        {"tiffload_source", {"image/tiff"}},
+        {"webpload_source", {"image/webp"}},
+        {"gifload_source", {"image/gif"}},
+        {"heifload_source", {"image/heif", "image/heic", "image/avif"}},
+        {"jp2kload_source", {"image/jp2", "image/x-jp2-codestream"}},
+        {"jxlload_source", {"image/jxl"}},
+        {"ppmload_source",
+         {"image/x-portable-anymap", "image/x-portable-bitmap", "image/x-portable-graymap",
+          "image/x-portable-pixmap"}},
+    };
+    QStringList types;
+    for (const Loader &loader : loaders) {
+        if (!vips_type_find("VipsOperation", loader.nickname))
+            continue;
+        for (const char *type : loader.types)
+            types << QString::fromLatin1(type);
+    }
+    types << qtimages::mimeTypes() << QStringLiteral("application/pdf");
+    return types;
+}
+
 std::optional<JpegInfo> jpegInfo(const QString &path)
 {
     const std::optional<metadata::JpegHeader> header = metadata::readJpegHeader(path);
     if (!header || header->width <= 0 || header->height <= 0 || header->precision != 8)
+        return std::nullopt;
+    if (!metadata::jpegIsComplete(path))
         return std::nullopt;
     // Baseline, extended sequential and progressive Huffman: what PDF readers take.
     if (header->frameMarker < 0xC0 || header->frameMarker > 0xC2)

@@ -24,9 +24,8 @@ inline constexpr double kMaxPlausibleDpi = 100000;
 
 // Loading reads sizes and makes the 200 px thumbnail; previews are made when
 // shown (PreviewCache). Tools that never show anything (the command line)
-// ask for no thumbnails: the layout is the same and loading far cheaper. PDF
-// pages then have none; pictures have none when the file shows it is whole
-// without decoding (JPEG).
+// ask for no thumbnails: the layout is the same and loading far cheaper, since
+// only headers are read.
 struct LoadOptions {
     bool thumbnails = true;
 };
@@ -51,7 +50,8 @@ std::vector<ItemSourcePtr> load(const QString &path, const LoadOptions &options 
 
 // One source for frame 0 of a picture file, sized by its resolution (72 ppi
 // when the file states none) and upright by its EXIF orientation. Null when
-// the file cannot be read or decoded.
+// its header cannot be read; a file cut short is a source all the same, its
+// thumbnail what decodes (none when nothing does).
 ItemSourcePtr loadImage(const QString &path, const LoadOptions &options = {});
 
 // One source per page with a non-empty crop box, in page order; empty when
@@ -92,8 +92,9 @@ struct JpegInfo {
     int orientation = 1; // EXIF 1..8
     int components = 0;  // 1 (grey) or 3 (YCbCr/RGB)
 };
-// Set when `path` is a baseline or progressive 8-bit JPEG with 1 or 3
-// components; CMYK and other JPEGs, and non-JPEG files, give nothing.
+// Set when `path` is a whole (end marker after its image data) baseline or
+// progressive 8-bit JPEG with 1 or 3 components; a cut, CMYK or other JPEG,
+// and non-JPEG files, give nothing.
 std::optional<JpegInfo> jpegInfo(const QString &path);
 
 } // namespace cartolo::ItemSources

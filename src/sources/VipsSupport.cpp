@@ -22,6 +22,9 @@ namespace {
 // csvload, matrixload, vipsload, ...) would turn a document into one picture.
 constexpr std::array kRasterLoaders = {"jpegload", "pngload", "webpload", "tiffload", "gifload",
                                        "heifload", "jp2kload", "jxlload", "ppmload"};
+// The untrusted loaders that picture formats need (JPEG 2000, JPEG XL, PNM);
+// the others (ImageMagick, SVG, FITS, ...) stay blocked.
+constexpr std::array kUnblockedLoaders = {"VipsForeignLoadJp2k", "VipsForeignLoadJxl", "VipsForeignLoadPpm"};
 
 bool isRasterLoader(const char *nickname)
 {
@@ -92,6 +95,8 @@ void ensureStarted()
         if (VIPS_INIT("cartolo") != 0)
             qCWarning(lcVips, "libvips failed to start: %s", vips_error_buffer());
         vips_block_untrusted_set(TRUE);
+        for (const char *loader : kUnblockedLoaders)
+            vips_operation_block_set(loader, FALSE);
         vips_cache_set_max(0);
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE), logToCategory,
                           nullptr);
@@ -125,17 +130,15 @@ OpenedImage open(const QString &path, int shrink)
         return opened;
     }
     opened.failure = LoadFailure::damaged;
-    if (qstrncmp(nickname, "jpegload", 8) == 0 && !metadata::jpegIsComplete(path))
-        return opened;
     if (qstrncmp(nickname, "pngload", 7) == 0 && !metadata::pngHeaderFits(path))
         return opened;
     VipsImage *image = nullptr;
     if (shrink > 1) {
         image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
-                                           VIPS_FAIL_ON_TRUNCATED, "shrink", shrink, nullptr);
+                                           VIPS_FAIL_ON_NONE, "shrink", shrink, nullptr);
     } else {
         image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
-                                           VIPS_FAIL_ON_TRUNCATED, nullptr);
+                                           VIPS_FAIL_ON_NONE, nullptr);
     }
     if (!image) {
         clearError();

@@ -14,8 +14,9 @@ typedef struct _VipsSource VipsSource;
 
 namespace cartolo::vips {
 
-// Starts libvips once per process: untrusted loaders (ImageMagick, SVG, ...)
-// blocked, the operation cache off so that a file changed on disk is read anew.
+// Starts libvips once per process: the untrusted loaders (ImageMagick, SVG,
+// ...) blocked except those of JPEG 2000, JPEG XL and PNM, the operation cache
+// off so that a file changed on disk is read anew.
 void ensureStarted();
 
 struct Unref {
@@ -40,8 +41,9 @@ struct OpenedImage {
 };
 
 // Opens `path` with a raster loader only (no PDF, SVG or other document
-// loaders), failing on truncated data. `shrink` > 1 asks the JPEG loader for
-// shrink-on-load. Null image when the file is not a readable picture.
+// loaders). Only the header must read: data cut short decodes as far as it
+// goes, as the format's own library decodes it. `shrink` > 1 asks the JPEG
+// loader for shrink-on-load. Null image when the header does not read.
 OpenedImage open(const QString &path, int shrink = 1);
 
 // The EXIF orientation libvips applies when it rotates (1 when absent).

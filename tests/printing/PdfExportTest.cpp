@@ -218,8 +218,9 @@ TEST(PdfExport, TruncatedOrPaddedJpegsAreNotPassedThrough)
     const Case cases[] = {
         {"whole", jpeg, 1, 'R'},
         {"padded", jpeg + QByteArray(3, '\0'), 1, 'R'},
-        {"truncated", jpeg.left(jpeg.size() - 40), 0, 'Y'},
+        {"truncated", jpeg.left(jpeg.size() - 40), 0, 'R'}, // decoded as far as it goes
         {"with data appended", jpeg + QByteArray(200, 'v'), 0, 'R'},
+        {"no longer a picture", QByteArray("not a picture"), 0, 'Y'},
     };
     // The thumbnail is turned a half, so that it shows when it stands in.
     const BitmapPtr thumbnail = quadrantBitmap(64, 48, true);

@@ -44,7 +44,6 @@ TEST(Load, HostileFilesGiveNoSourceQuicklyAndSayWhy)
         LoadFailure failure;
     };
     const Case cases[] = {
-        {"truncated.jpg", LoadFailure::damaged},
         {"huge-header.png", LoadFailure::tooLarge}, // 100000 x 100000 pixels over a few bytes
         {"chunk-bomb.png", LoadFailure::damaged},   // a 44-byte file with a chunk of 2 GB
         {"empty.jpg", LoadFailure::notPictureOrPdf},
@@ -121,31 +120,30 @@ TEST(Load, ManyFilesAtOnceOnWorkerThreads)
     }
 }
 
-TEST(Load, WithoutThumbnailsOnlyWhatCannotBeCheckedIsDecoded)
+TEST(Load, WithoutThumbnailsNothingIsDecoded)
 {
     const ItemSources::LoadOptions none{.thumbnails = false};
     struct Case {
         const char *file;
         std::size_t sources;
-        std::optional<int> thumbnailSide; // absent: no thumbnail
     };
     const Case cases[] = {
-        {"photo-orientation6-300dpi.jpg", 1, std::nullopt}, // a whole JPEG needs no decode
-        {"truncated.jpg", 0, std::nullopt},                 // and a cut one is still refused
-        {"res-none.png", 1, 40},                            // other pictures decode small
-        {"report.pdf", 3, std::nullopt},
+        {"photo-orientation6-300dpi.jpg", 1}, // the header is all a picture needs
+        {"truncated.jpg", 1},                 // also a cut one
+        {"res-none.png", 1},
+        {"format.tga", 1},                    // through Qt's readers
+        {"report.pdf", 3},
     };
     for (const Case &c : cases) {
         const auto sources = ItemSources::load(fixture(c.file), none);
+        const auto full = ItemSources::load(fixture(c.file));
         ASSERT_EQ(sources.size(), c.sources) << c.file;
-        for (const ItemSourcePtr &s : sources) {
-            const auto full = ItemSources::load(fixture(c.file));
-            EXPECT_EQ(s->naturalSize, full.front()->naturalSize) << c.file;
-            EXPECT_EQ(s->previewSize, full.front()->previewSize) << c.file;
-            ASSERT_EQ(bool(s->thumbnail), c.thumbnailSide.has_value()) << c.file;
-            if (s->thumbnail) {
-                EXPECT_EQ(std::max(s->thumbnail->width(), s->thumbnail->height()), *c.thumbnailSide) << c.file;
-            }
+        ASSERT_EQ(full.size(), c.sources) << c.file;
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            EXPECT_EQ(sources[i]->naturalSize, full[i]->naturalSize) << c.file;
+            EXPECT_EQ(sources[i]->previewSize, full[i]->previewSize) << c.file;
+            EXPECT_FALSE(sources[i]->thumbnail) << c.file;
+            EXPECT_TRUE(full[i]->thumbnail) << c.file;
         }
     }
 }

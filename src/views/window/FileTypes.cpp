@@ -1,41 +1,24 @@
 #include "FileTypes.h"
 
+#include "sources/ReadableTypes.h"
+
 #include <QCoreApplication>
 #include <QMimeDatabase>
 
 namespace cartolo::FileTypes {
 
-QStringList readableMimeTypes()
-{
-    // Keep in step with the raster loaders the sources accept (VipsSupport.cpp).
-    return {
-        QStringLiteral("image/jpeg"),
-        QStringLiteral("image/png"),
-        QStringLiteral("image/tiff"),
-        QStringLiteral("image/webp"),
-        QStringLiteral("image/gif"),
-        QStringLiteral("image/heif"),
-        QStringLiteral("image/heic"),
-        QStringLiteral("image/avif"),
-        QStringLiteral("image/jp2"),
-        QStringLiteral("image/jxl"),
-        QStringLiteral("image/x-portable-anymap"),
-        QStringLiteral("image/x-portable-bitmap"),
-        QStringLiteral("image/x-portable-graymap"),
-        QStringLiteral("image/x-portable-pixmap"),
-        QStringLiteral("application/pdf"),
-    };
-}
-
 QStringList openDialogNameFilters()
 {
     const QMimeDatabase database;
     QStringList perType;
+    QStringList seen;
     QStringList allPatterns;
-    for (const QString &name : readableMimeTypes()) {
+    for (const QString &name : ItemSources::readableMimeTypes()) {
+        // An alias (image/heic) names the same type as another entry.
         const QMimeType type = database.mimeTypeForName(name);
-        if (!type.isValid() || type.globPatterns().isEmpty())
+        if (!type.isValid() || type.globPatterns().isEmpty() || seen.contains(type.name()))
             continue;
+        seen << type.name();
         perType << type.filterString();
         for (const QString &pattern : type.globPatterns()) {
             if (!allPatterns.contains(pattern))

@@ -4,13 +4,9 @@
 
 namespace cartolo::FileTypes {
 
-// The concrete MIME types of the files the loader reads (src/sources): the
-// pictures of its raster loaders, then PDF. The open dialog and the desktop
-// entry (data/org.cartolo.Cartolo.desktop) offer exactly these.
-QStringList readableMimeTypes();
-
-// Name filters for a file dialog: all readable files first, then one per type,
-// then every file.
+// Name filters for a file dialog over the types the loader reads
+// (ItemSources::readableMimeTypes): all of them first, then one per type, then
+// every file.
 QStringList openDialogNameFilters();
 
 } // namespace cartolo::FileTypes

@@ -287,8 +287,40 @@ def make_hostile():
     write("chunk-bomb.png", b"\x89PNG\r\n\x1a\n" + ihdr + struct.pack(">I", 0x7FFFFFFF) + b"tEXtabc")
 
 
+def make_formats():
+    """One small 24 x 16 picture, red (200, 40, 40), per format that loads."""
+    w, h, rgb = 24, 16, (200, 40, 40)
+    # at 72 dpi: the WebP writer puts the resolution into an EXIF block, whatever `strip` says
+    base = os.path.join(TMP, "f72.v")
+    per_mm = str(72 / 25.4)
+    vips("copy", solid("f", w, h, rgb), base, "--xres", per_mm, "--yres", per_mm)
+    for ext in ("webp", "gif", "heic", "avif", "jp2", "jxl", "ppm", "pgm", "pbm"):
+        vips("copy", base, out("format." + ext) + ("[lossless,strip]" if ext in ("webp", "jxl") else "[strip]"))
+    bgr = bytes((rgb[2], rgb[1], rgb[0]))
+    # BMP at 300 dpi (11811 pixels per metre), rows bottom up, each padded to 4 bytes
+    row = (bgr * w).ljust((w * 3 + 3) // 4 * 4, b"\0")
+    pixels = row * h
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 11811, 11811, 0, 0)
+    write("format.bmp", b"BM" + struct.pack("<IHHI", 14 + 40 + len(pixels), 0, 0, 14 + 40) + info + pixels)
+    # ICO holding one 32-bit BMP (height doubled for the AND mask, all opaque)
+    xor = (bgr + b"\xff") * w * h
+    mask = (b"\0" * ((w + 31) // 32 * 4)) * h
+    dib = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0) + xor + mask
+    write("format.ico", struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", w, h, 0, 0, 1, 32, len(dib), 22) + dib)
+    # TGA 2.0 (Qt reads no other), uncompressed true colour, top-left origin
+    write("format.tga", struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, w, h, 24, 0x20) + bgr * w * h
+          + struct.pack("<II", 0, 0) + b"TRUEVISION-XFILE.\0")
+
+
+def make_cut_jpegs():
+    whole = open(out("res-exif-200.jpg"), "rb").read()
+    assert whole.endswith(b"\xff\xd9")
+    write("no-end-marker.jpg", whole[:-2])
+
+
 SECTIONS = {"jpegs": make_jpegs, "pngs": make_pngs, "tiffs": make_tiffs, "pdfs": make_pdfs,
-            "implausible": make_implausible, "hostile": make_hostile}
+            "implausible": make_implausible, "hostile": make_hostile, "formats": make_formats,
+            "cut-jpegs": make_cut_jpegs}
 # Sections named on the command line, or all: JPEG encoders and AES salts
 # change bytes, so regenerate only what changed.
 for section in sys.argv[1:] or SECTIONS:

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
+#include "sources/ReadableTypes.h"
 #include "views/canvas/SheetCanvasView.h"
 #include "views/inspector/InspectorView.h"
 #include "views/strip/SheetStrip.h"
-#include "views/window/FileTypes.h"
 #include "views/window/Overlays.h"
 #include "views/window/PrintPreview.h"
 
@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -361,6 +362,12 @@ TEST_F(WindowTest, OpenDialogOffersTheReadableTypes)
     ASSERT_FALSE(filters.isEmpty());
     for (const char *pattern : {"*.jpg", "*.jpeg", "*.png", "*.tif", "*.webp", "*.heic", "*.pdf"})
         EXPECT_TRUE(filters.first().contains(QLatin1String(pattern))) << pattern;
+    const QStringList readable = ItemSources::readableMimeTypes();
+    const QMimeDatabase database;
+    for (const QString &type : readable) {
+        for (const QString &pattern : database.mimeTypeForName(type).globPatterns())
+            EXPECT_TRUE(filters.first().contains(pattern)) << pattern.toStdString();
+    }
     EXPECT_FALSE(filters.join(QLatin1Char(' ')).contains(QLatin1String("image/*")));
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose images or PDFs to place on the sheet"));
@@ -374,7 +381,7 @@ TEST_F(WindowTest, OpenDialogOffersTheReadableTypes)
         if (line.startsWith(QLatin1String("MimeType=")))
             announced = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     }
-    EXPECT_EQ(announced, FileTypes::readableMimeTypes());
+    EXPECT_EQ(announced, readable);
 }
 
 TEST_F(WindowTest, PrintPreviewDrawsEveryPage)
