@@ -1,6 +1,7 @@
 #include "sources/PdfDocument.h"
 
 #include "sources/LocalFiles.h"
+#include "sources/PdfCropBoxes.h"
 
 #include <QByteArrayView>
 #include <QFileInfo>
@@ -38,9 +39,10 @@ int wholePixels(double extent) { return std::max(1, int(std::floor(extent + 1e-6
 
 } // namespace
 
-PdfDocument::PdfDocument(PopplerDocument *document, QString path)
+PdfDocument::PdfDocument(PopplerDocument *document, QString path, std::vector<bool> emptyCropBoxes)
     : m_document(document)
     , m_path(std::move(path))
+    , m_emptyCropBoxes(std::move(emptyCropBoxes))
 {
 }
 
@@ -85,7 +87,12 @@ std::shared_ptr<PdfDocument> PdfDocument::openDocument(const QString &path, Load
         return nullptr;
     }
     g_clear_error(&error);
-    return std::shared_ptr<PdfDocument>(new PdfDocument(document, QFileInfo(path).absoluteFilePath()));
+    const int qpdfFd = ::dup(file.descriptor());
+    std::vector<bool> empty = qpdfFd >= 0 ? pdfboxes::emptyCropBoxes(qpdfFd) : std::vector<bool>();
+    if (qsizetype(empty.size()) != poppler_document_get_n_pages(document))
+        empty.clear(); // the two readers disagree on the pages: poppler's boxes decide
+    return std::shared_ptr<PdfDocument>(
+        new PdfDocument(document, QFileInfo(path).absoluteFilePath(), std::move(empty)));
 }
 
 int PdfDocument::pageCount() const
@@ -96,6 +103,8 @@ int PdfDocument::pageCount() const
 
 Size PdfDocument::cropBoxSize(int pageIndex) const
 {
+    if (pageIndex >= 0 && std::size_t(pageIndex) < m_emptyCropBoxes.size() && m_emptyCropBoxes[std::size_t(pageIndex)])
+        return {};
     std::lock_guard lock(m_mutex);
     PageRef ref(m_document, pageIndex);
     PopplerRectangle box{0, 0, 0, 0};

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 typedef struct _PopplerDocument PopplerDocument;
 typedef struct _cairo cairo_t;
@@ -33,7 +34,8 @@ public:
 
     int pageCount() const;
     // The page's crop box (clipped to its media box) as stored, unrotated;
-    // an empty size for a page that cannot be read.
+    // an empty size for a page that cannot be read or whose stated crop box
+    // is empty, [0 0 0 0] included (poppler gives the media box for that).
     Size cropBoxSize(int pageIndex) const;
     // 90 when the page is shown turned a quarter (its sides swapped), else 0.
     // poppler-glib does not tell 180 from 0, nor 270 from 90; nothing here
@@ -60,10 +62,11 @@ public:
     const QString &path() const { return m_path; }
 
 private:
-    PdfDocument(PopplerDocument *document, QString path);
+    PdfDocument(PopplerDocument *document, QString path, std::vector<bool> emptyCropBoxes);
     static std::shared_ptr<PdfDocument> openDocument(const QString &path, LoadFailure &why);
     PopplerDocument *m_document;
     QString m_path;
+    const std::vector<bool> m_emptyCropBoxes; // by page index; empty when unknown
     mutable std::mutex m_mutex;
 };
 

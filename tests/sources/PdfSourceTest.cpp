@@ -35,6 +35,10 @@ TEST(PdfSource, NamesCarryThePageNumberOnlyForSeveralPages)
                                                    QStringLiteral("empty-crop.pdf — page 3")}));
     ASSERT_EQ(gapped.size(), 2u);
     EXPECT_EQ(std::get<ItemSource::PdfPage>(gapped[1]->content).pageIndex, 2);
+    // [0 0 0 0], which poppler replaces by the media box, is empty too,
+    // also when the page inherits it
+    EXPECT_EQ(names(ItemSources::loadPDF(fixture("zero-crop.pdf"))),
+              (std::vector<QString>{QStringLiteral("zero-crop.pdf — page 1"), QStringLiteral("zero-crop.pdf — page 4")}));
     // the pages of one document share it
     EXPECT_EQ(std::get<ItemSource::PdfPage>(gapped[0]->content).document,
               std::get<ItemSource::PdfPage>(gapped[1]->content).document);

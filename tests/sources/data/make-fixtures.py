@@ -318,9 +318,25 @@ def make_cut_jpegs():
     write("no-end-marker.jpg", whole[:-2])
 
 
+def make_zero_crop():
+    # pages 2 and 3 have the crop box [0 0 0 0], page 3 from a Pages node it inherits from
+    data = pdf("zero-crop.pdf", [{"media": A4}, {"media": A4, "crop": "0 0 0 0"}, {"media": A4}, {"media": A4}])
+    kids = b"/Kids [4 0 R 6 0 R 8 0 R 10 0 R] /Count 4"
+    assert kids in data
+    # page 3 (object 8) moves under a Pages node of its own that holds the box
+    data = data.replace(b"/Parent 2 0 R /MediaBox [0 0 595 842] /Contents 7 0 R",
+                        b"/Parent 11 0 R /MediaBox [0 0 595 842] /Contents 7 0 R")
+    data = data.replace(kids, b"/Kids [4 0 R 6 0 R 11 0 R 10 0 R] /Count 4")
+    extra = b"11 0 obj\n<< /Type /Pages /Parent 2 0 R /Kids [8 0 R] /Count 1 /CropBox [0 0 0 0] >>\nendobj\n"
+    body = data[:data.index(b"xref\n")] + extra
+    offsets = [body.index(b"%d 0 obj\n" % n) for n in range(1, 12)]
+    table = b"xref\n0 12\n0000000000 65535 f \n" + b"".join(b"%010d 00000 n \n" % o for o in offsets)
+    write("zero-crop.pdf", body + table + b"trailer\n<< /Size 12 /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % len(body))
+
+
 SECTIONS = {"jpegs": make_jpegs, "pngs": make_pngs, "tiffs": make_tiffs, "pdfs": make_pdfs,
             "implausible": make_implausible, "hostile": make_hostile, "formats": make_formats,
-            "cut-jpegs": make_cut_jpegs}
+            "cut-jpegs": make_cut_jpegs, "zero-crop": make_zero_crop}
 # Sections named on the command line, or all: JPEG encoders and AES salts
 # change bytes, so regenerate only what changed.
 for section in sys.argv[1:] or SECTIONS:
