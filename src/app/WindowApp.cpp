@@ -2,16 +2,18 @@
 
 #include "SingleInstance.h"
 #include "model/LayoutModel.h"
+#include "sources/LocalFiles.h"
 #include "updater/Updater.h"
 #include "views/update/UpdateBanner.h"
 #include "views/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QMenu>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcApp, "app")
 
@@ -25,15 +27,14 @@ void openFromDesktop(LayoutModel &model, const QList<QUrl> &files)
     model.addFiles(files);
 }
 
-QList<QUrl> fileArguments(const QStringList &arguments)
+namespace {
+
+bool exists(const QString &name)
 {
-    QList<QUrl> urls;
-    for (const QString &argument : arguments)
-        urls << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
-    return urls;
+    struct stat status {};
+    return ::stat(files::encodeName(name).constData(), &status) == 0;
 }
 
-namespace {
 
 // "Check for Updates…" after "About Cartolo", the banner while an update is
 // ready, and the install of a ready update on quit.
@@ -53,6 +54,18 @@ void attachUpdater(QApplication &app, MainWindow &window, Updater &updater, Layo
 
 } // namespace
 
+QList<QUrl> fileArguments(const QStringList &arguments)
+{
+    QList<QUrl> urls;
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(QLatin1String("file:")) && !exists(argument))
+            urls << QUrl(argument);
+        else
+            urls << files::urlFromPath(files::absolutePath(argument));
+    }
+    return urls;
+}
+
 int runWindow(int argc, char **argv, const WindowHooks &hooks)
 {
     QApplication app(argc, argv);
@@ -62,10 +75,14 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Cartolo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.cartolo.Cartolo"));
 
-    // Qt has taken its own options (-style, -platform...); the rest are files.
-    const QStringList arguments = app.arguments().mid(1);
+    // Qt has taken its own options (-style, -platform...) out of argv; the
+    // rest are files, read from argv since app.arguments() loses the bytes
+    // of names that are not UTF-8.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << files::decodeName(QByteArray(argv[i]));
     for (const QString &argument : arguments) {
-        if (argument.startsWith(QLatin1Char('-')) && !QFileInfo::exists(argument)) {
+        if (argument.startsWith(QLatin1Char('-')) && !exists(argument)) {
             QTextStream(stderr) << "cartolo: unknown option " << argument << "\nTry 'cartolo --help'.\n";
             return 2;
         }

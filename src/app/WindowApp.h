@@ -20,7 +20,9 @@ namespace cartolo::app {
 // Files the desktop asks to open: logged, then added as from the open dialog.
 void openFromDesktop(LayoutModel &model, const QList<QUrl> &files);
 
-// Command-line arguments as file URLs, relative paths against the current folder.
+// Command-line arguments (names as sources/LocalFiles.h carries them) as file
+// URLs, relative paths against the current folder, every byte kept; a file:
+// URL stays as given.
 QList<QUrl> fileArguments(const QStringList &arguments);
 
 // For benchmarks: called once the window is shown.

@@ -1,9 +1,11 @@
 #include "sources/LocalFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +110,18 @@ QString displayName(const QString &name)
 }
 
 QString displayFileName(const QString &path) { return displayName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)); }
+
+QString absolutePath(const QString &path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    char *here = ::getcwd(nullptr, 0);
+    if (!here)
+        return QDir::cleanPath(path);
+    const QString folder = decodeName(QByteArray(here));
+    std::free(here);
+    return QDir::cleanPath(folder + QLatin1Char('/') + path);
+}
 
 QString pathFromUrl(const QUrl &url)
 {

@@ -22,6 +22,10 @@ QString displayName(const QString &name);
 // The last component of `path`, as displayName shows it.
 QString displayFileName(const QString &path);
 
+// `path` made absolute against the current folder and cleaned of "." and
+// "..", every byte kept (QFileInfo would replace those that are not UTF-8).
+QString absolutePath(const QString &path);
+
 // The local path of a file: URL, its percent-encoded bytes kept; and back.
 QString pathFromUrl(const QUrl &url);
 QUrl urlFromPath(const QString &path);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,31 @@ TEST(LocalFiles, PicturesAndPdfsUnderNamesThatAreNotUtf8)
             EXPECT_TRUE(ItemSources::makeFullImage(*loaded.sources.front()));
         }
     }
+}
+
+TEST(LocalFiles, RelativeNamesBecomeAbsoluteWithEveryByte)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/d\xe9j\xe0";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    char *before = ::getcwd(nullptr, 0);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    struct Case {
+        QByteArray name;
+        QByteArray absolute;
+    };
+    const Case cases[] = {
+        {"caf\xe9.png", folder + "/caf\xe9.png"},
+        {"./sub/../caf\xe9.png", folder + "/caf\xe9.png"},
+        {"../\xff.pdf", QFile::encodeName(dir.path()) + "/\xff.pdf"},
+        {"/abs/\xe9/./x.jpg", "/abs/\xe9/x.jpg"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(files::encodeName(files::absolutePath(files::decodeName(c.name))), c.absolute)
+            << c.name.toHex().constData();
+    EXPECT_EQ(::chdir(before), 0);
+    std::free(before);
 }
 
 TEST(LocalFiles, OnlyRegularFilesAreReadAndNothingBlocks)

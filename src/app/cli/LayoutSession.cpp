@@ -5,7 +5,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QUrl>
 
 #include <unistd.h>
@@ -171,7 +170,7 @@ bool LayoutSession::build()
 {
     QList<QUrl> locations;
     for (const QString &file : m_options.files)
-        locations << files::urlFromPath(QFileInfo(file).absoluteFilePath());
+        locations << files::urlFromPath(files::absolutePath(file));
     if (m_options.files.size() > 1)
         progress(tr("Reading %n file(s)…", nullptr, int(m_options.files.size())));
     m_model->addFiles(locations);

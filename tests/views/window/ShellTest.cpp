@@ -2,6 +2,7 @@
 #include "WindowFixture.h"
 
 #include "app/WindowApp.h"
+#include "sources/LocalFiles.h"
 
 #include <QDir>
 #include <QProcess>
@@ -79,6 +80,27 @@ TEST(Shell, CommandsNeedNoDisplay)
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << args.join(QLatin1Char(' ')).toStdString() << ": "
                                          << process.readAllStandardError().toStdString();
+    }
+}
+
+TEST(Shell, FileArgumentsKeepEveryByteOfTheirNames)
+{
+    struct Case {
+        QByteArray argument;
+        QByteArray path; // what the URL leads back to
+    };
+    const QByteArray here = files::encodeName(QDir::currentPath());
+    const Case cases[] = {
+        {"caf\xe9 \xff.png", here + "/caf\xe9 \xff.png"}, // Latin-1, not UTF-8
+        {"/tmp/a b#c?.png", "/tmp/a b#c?.png"},              // no fragment, no query
+        {"/tmp/\xc3\xa9t\xc3\xa9.jpg", "/tmp/\xc3\xa9t\xc3\xa9.jpg"},
+        {"file:///tmp/given.pdf", "/tmp/given.pdf"},
+    };
+    for (const Case &c : cases) {
+        const QList<QUrl> urls = app::fileArguments({files::decodeName(c.argument)});
+        ASSERT_EQ(urls.size(), 1);
+        EXPECT_TRUE(urls[0].isLocalFile()) << c.argument.toStdString();
+        EXPECT_EQ(files::encodeName(files::pathFromUrl(urls[0])), c.path) << c.argument.toStdString();
     }
 }
 
