@@ -97,6 +97,14 @@ public:
         , m_images(pdf)
         , m_forms(pdf)
     {
+        std::vector<const PdfDocument *> documents;
+        for (const Sheet &sheet : job.pages) {
+            for (const PlacedItem &item : sheet.items) {
+                if (const auto *page = item.source ? std::get_if<ItemSource::PdfPage>(&item.source->content) : nullptr)
+                    documents.push_back(page->document.get());
+            }
+        }
+        m_forms.openAhead(documents);
     }
 
     void addPage(const Sheet &sheet)

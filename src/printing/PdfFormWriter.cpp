@@ -3,6 +3,7 @@
 #include "sources/PdfDocument.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrent>
 
 #include <qpdf/Constants.h>
 #include <qpdf/QPDF.hh>
@@ -106,26 +107,58 @@ PdfFormWriter::PdfFormWriter(QPDF &pdf)
 
 PdfFormWriter::~PdfFormWriter() = default;
 
-PdfFormWriter::Source *PdfFormWriter::source(const PdfDocument &document)
+std::shared_ptr<PdfFormWriter::Source> PdfFormWriter::open(const QString &path)
 {
-    std::unique_ptr<Source> &slot = m_sources[&document];
-    if (slot)
-        return slot->pdf ? slot.get() : nullptr;
-    slot = std::make_unique<Source>();
+    auto source = std::make_shared<Source>();
     try {
         auto pdf = std::make_unique<QPDF>();
         pdf->setSuppressWarnings(true);
-        pdf->processFile(QFile::encodeName(document.path()).constData(), "");
-        slot->forms = std::make_unique<QPDFAcroFormDocumentHelper>(*pdf);
-        slot->pages = QPDFPageDocumentHelper(*pdf).getAllPages();
-        m_version = std::max(m_version, pdf->getPDFVersion());
-        slot->pdf = std::move(pdf);
+        pdf->processFile(QFile::encodeName(path).constData(), "");
+        source->forms = std::make_unique<QPDFAcroFormDocumentHelper>(*pdf);
+        source->pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        source->pdf = std::move(pdf);
     } catch (const std::exception &) {
-        slot->pages.clear();
-        slot->pdf.reset();
-        return nullptr;
+        source->pages.clear();
+        source->forms.reset();
+        source->pdf.reset();
     }
-    return slot.get();
+    return source;
+}
+
+void PdfFormWriter::openAhead(const std::vector<const PdfDocument *> &documents)
+{
+    std::vector<const PdfDocument *> toOpen;
+    for (const PdfDocument *document : documents) {
+        if (document && !m_sources.contains(document)
+            && std::find(toOpen.begin(), toOpen.end(), document) == toOpen.end())
+            toOpen.push_back(document);
+    }
+    if (toOpen.size() < 2)
+        return;
+    // Parsing a file and its page tree is most of the cost of a document's
+    // pages; each QPDF is on one thread at a time. The calling thread takes
+    // part, so a busy pool cannot hold it up.
+    const QList<std::shared_ptr<Source>> opened =
+        QtConcurrent::blockingMapped(QList<const PdfDocument *>(toOpen.begin(), toOpen.end()),
+                                     [](const PdfDocument *document) { return open(document->path()); });
+    for (qsizetype i = 0; i < opened.size(); ++i)
+        adopt(*toOpen[size_t(i)], opened[i]);
+}
+
+PdfFormWriter::Source *PdfFormWriter::adopt(const PdfDocument &document, std::shared_ptr<Source> source)
+{
+    if (source->pdf)
+        m_version = std::max(m_version, source->pdf->getPDFVersion());
+    Source *adopted = source->pdf ? source.get() : nullptr;
+    m_sources[&document] = std::move(source);
+    return adopted;
+}
+
+PdfFormWriter::Source *PdfFormWriter::source(const PdfDocument &document)
+{
+    if (auto it = m_sources.find(&document); it != m_sources.end())
+        return it->second->pdf ? it->second.get() : nullptr;
+    return adopt(document, open(document.path()));
 }
 
 const PdfFormWriter::Form *PdfFormWriter::form(const ItemSource::PdfPage &page)

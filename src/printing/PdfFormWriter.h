@@ -41,16 +41,20 @@ public:
 
     // Null when qpdf cannot read the page, even after repairing the file.
     const Form *form(const ItemSource::PdfPage &page);
+    // Reads the documents the forms will come from, several at once.
+    void openAhead(const std::vector<const PdfDocument *> &documents);
 
     // The lowest PDF version the copied pages need, such as "1.5".
     std::string pdfVersion() const { return m_version; }
 
 private:
     struct Source;
+    static std::shared_ptr<Source> open(const QString &path);
+    Source *adopt(const PdfDocument &document, std::shared_ptr<Source> source);
     Source *source(const PdfDocument &document);
 
     QPDF &m_pdf;
-    std::map<const PdfDocument *, std::unique_ptr<Source>> m_sources;
+    std::map<const PdfDocument *, std::shared_ptr<Source>> m_sources;
     std::map<std::pair<const PdfDocument *, int>, std::optional<Form>> m_forms;
     std::string m_version = "1.4";
 };

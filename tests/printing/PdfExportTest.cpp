@@ -447,6 +447,38 @@ TEST(PdfExport, AnnotationsMarkedToPrintAreKeptAndOthersLeftOut)
     EXPECT_EQ(occurrences(out.objects, "/Annots"), 0);
 }
 
+TEST(PdfExport, PagesOfSeveralDocumentsReadTogetherEachKeepTheirOwnContent)
+{
+    // The documents are read at once before the pages are written; the
+    // damaged one still comes out as pixels with its notice.
+    QTemporaryDir dir;
+    const std::shared_ptr<PdfDocument> first =
+        PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("first.pdf")), {300, 300}, "First document"));
+    const std::shared_ptr<PdfDocument> second =
+        PdfDocument::open(makeTextPdf(dir.filePath(QStringLiteral("second.pdf")), {300, 300}, "Second document"));
+    const std::shared_ptr<PdfDocument> damaged = PdfDocument::open(dataFile("weird-encryption.pdf"));
+    ASSERT_TRUE(first && second && damaged);
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    QStringList notices;
+    const std::optional<QString> error = writePDF(
+        jobOf({sheetOf({itemAt(pageSource(second), {75, 150}, 150), itemAt(pageSource(damaged), {225, 150}, 150)}),
+               sheetOf({itemAt(pageSource(first), {75, 150}, 150), itemAt(pageSource(second), {225, 150}, 150)})},
+              {300, 300}),
+        path, &notices);
+    ASSERT_FALSE(error) << error->toStdString();
+    EXPECT_EQ(notices.size(), 1);
+
+    const PdfProbe pdf(path);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(occurrences(pdf.text(0).toUtf8(), "Second document"), 1);
+    EXPECT_EQ(occurrences(pdf.text(0).toUtf8(), "First document"), 0);
+    EXPECT_EQ(occurrences(pdf.text(1).toUtf8(), "First document"), 1);
+    EXPECT_EQ(occurrences(pdf.text(1).toUtf8(), "Second document"), 1);
+    std::vector<ListedImage> images = listImages(path);
+    std::erase_if(images, [](const ListedImage &image) { return image.type == QLatin1String("smask"); });
+    EXPECT_EQ(images.size(), 1u);
+}
+
 TEST(PdfExport, ADamagedPageQpdfCannotReadComesOutAsPixelsWithANotice)
 {
     // weird-encryption.pdf: text and a blue square at (40, 80, 100, 100) in
