@@ -159,7 +159,7 @@ private:
     DevicePipeline m_out;
 };
 
-// One picture's rows into the spools: colour as RGB, alpha apart, both Flate.
+// One picture's rows into the spools: colour as grey or RGB, alpha apart, both Flate.
 class PdfImageWriter::Encoder {
 public:
     Encoder(Spool &colour, Spool &alpha)
@@ -180,29 +180,31 @@ public:
         }
     }
 
-    // `bands` 3 or 4 bytes per pixel, not premultiplied; the same for every row.
+    // `bands` bytes per pixel, the same for every row: grey, grey and alpha,
+    // RGB or RGB and alpha, not premultiplied.
     void addRow(const unsigned char *pixels, int width, int bands)
     {
-        if (bands == 3) {
-            m_colourFlate.write(pixels, size_t(width) * 3);
+        m_colours = bands <= 2 ? 1 : 3;
+        if (bands == m_colours) {
+            m_colourFlate.write(pixels, size_t(width) * size_t(bands));
             return;
         }
-        m_rgb.resize(size_t(width) * 3);
+        m_colourRow.resize(size_t(width) * size_t(m_colours));
         m_a.resize(size_t(width));
         for (int x = 0; x < width; ++x, pixels += bands) {
-            m_rgb[size_t(x) * 3] = pixels[0];
-            m_rgb[size_t(x) * 3 + 1] = pixels[1];
-            m_rgb[size_t(x) * 3 + 2] = pixels[2];
-            m_a[size_t(x)] = pixels[3];
-            m_translucent |= pixels[3] != 255;
+            for (int c = 0; c < m_colours; ++c)
+                m_colourRow[size_t(x * m_colours + c)] = pixels[c];
+            m_a[size_t(x)] = pixels[m_colours];
+            m_translucent |= pixels[m_colours] != 255;
         }
-        m_colourFlate.write(m_rgb.data(), m_rgb.size());
+        m_colourFlate.write(m_colourRow.data(), m_colourRow.size());
         m_alphaFlate.write(m_a.data(), m_a.size());
     }
 
     struct Ranges {
         qint64 colourStart, colourLength, alphaStart, alphaLength;
         bool translucent;
+        bool grey;
     };
     Ranges finish()
     {
@@ -210,7 +212,7 @@ public:
         m_alphaFlate.finish();
         m_done = true;
         return {m_colourStart, m_colour.end() - m_colourStart, m_alphaStart, m_alpha.end() - m_alphaStart,
-                m_translucent};
+                m_translucent, m_colours == 1};
     }
 
 private:
@@ -220,7 +222,8 @@ private:
     qint64 m_alphaStart;
     Pl_Flate m_colourFlate;
     Pl_Flate m_alphaFlate;
-    std::vector<unsigned char> m_rgb, m_a;
+    std::vector<unsigned char> m_colourRow, m_a;
+    int m_colours = 3;
     bool m_translucent = false;
     bool m_done = false;
 };
@@ -297,6 +300,35 @@ int encodeStrip(VipsRegion *region, VipsRect *area, void *context)
     return 0;
 }
 
+// A grey picture (with alpha or not) as 8-bit grey, a third of the data of
+// the same as RGB; any other as 8-bit sRGB.
+vips::ImagePtr greyOrSrgb8(VipsImage *image)
+{
+    const VipsInterpretation interpretation = vips_image_guess_interpretation(image);
+    const bool grey = (interpretation == VIPS_INTERPRETATION_B_W || interpretation == VIPS_INTERPRETATION_GREY16)
+                      && (image->Bands == 1 || image->Bands == 2);
+    if (!grey)
+        return vips::toSrgb8(image);
+    VipsImage *out = nullptr;
+    if (image->BandFmt == VIPS_FORMAT_UCHAR) {
+        g_object_ref(image);
+        out = image;
+    } else if (vips_colourspace(image, &out, VIPS_INTERPRETATION_B_W, nullptr) != 0) {
+        vips::clearError();
+        return vips::toSrgb8(image);
+    }
+    vips::ImagePtr result(out);
+    if (result->BandFmt != VIPS_FORMAT_UCHAR) {
+        VipsImage *cast = nullptr;
+        if (vips_cast_uchar(result.get(), &cast, nullptr) != 0) {
+            vips::clearError();
+            return vips::toSrgb8(image);
+        }
+        result.reset(cast);
+    }
+    return result;
+}
+
 } // namespace
 
 std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path)
@@ -305,7 +337,7 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path
     if (!opened.image)
         return std::nullopt;
     const int orientation = vips::orientation(opened.image.get());
-    const vips::ImagePtr image = vips::toSrgb8(opened.image.get());
+    const vips::ImagePtr image = greyOrSrgb8(opened.image.get());
     if (!image || !m_colour->open() || !m_alpha->open())
         return std::nullopt;
     const int bands = image->Bands;
@@ -363,7 +395,7 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::finish(Encoder &encoder, in
         m_error = QCoreApplication::translate("PdfExport", "The temporary folder is full or cannot be written.");
         return std::nullopt;
     }
-    QPDFObjectHandle dict = imageDictionary(width, height, "/DeviceRGB", "/FlateDecode");
+    QPDFObjectHandle dict = imageDictionary(width, height, ranges.grey ? "/DeviceGray" : "/DeviceRGB", "/FlateDecode");
     if (ranges.translucent) {
         const QPDFObjectHandle mask = stream(m_pdf, imageDictionary(width, height, "/DeviceGray", "/FlateDecode"),
                                              std::make_shared<FileProvider>(m_alpha->file(), ranges.alphaStart,

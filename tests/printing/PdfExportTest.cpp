@@ -3,6 +3,7 @@
 #include "PdfProbe.h"
 #include "PrintingFixtures.h"
 
+#include "sources/ItemSources.h"
 #include "sources/PdfDocument.h"
 
 #include <QDir>
@@ -499,6 +500,45 @@ TEST(PdfExport, ADamagedPageQpdfCannotReadComesOutAsPixelsWithANotice)
     ASSERT_EQ(images.size(), 1u);
     EXPECT_GE(images[0].xPpi, 299);
     EXPECT_EQ(colorName(colorAt(PdfProbe(path).render(0, 1), {90, 130}, 1)), 'B');
+}
+
+TEST(PdfExport, GreyPicturesStayGrey)
+{
+    // A third of the data of the same as RGB: a huge scan is far quicker to write.
+    struct Case {
+        const char *name;
+        QImage::Format format;
+        const char *colour;
+    };
+    const Case cases[] = {
+        {"grey8.png", QImage::Format_Grayscale8, "gray"},
+        {"grey16.png", QImage::Format_Grayscale16, "gray"},
+        {"rgb.png", QImage::Format_RGB888, "rgb"},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Dark grey on the left half, light grey on the right.
+        QImage picture(40, 20, c.format);
+        picture.fill(QColor(200, 200, 200));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                picture.setPixelColor(x, y, QColor(40, 40, 40));
+        const QString file = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(picture.save(file));
+        const ItemSourcePtr source = ItemSources::loadImage(file);
+        ASSERT_TRUE(source);
+        const QString path = dir.filePath(QStringLiteral("out.pdf"));
+        ASSERT_FALSE(writePDF(jobOf({sheetOf({itemAt(source, {100, 50}, 200)})}, {200, 100}), path));
+
+        const std::vector<ListedImage> images = listImages(path);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].colour, QLatin1String(c.colour));
+        EXPECT_EQ(images[0].width, 40);
+        const QImage page = PdfProbe(path).render(0, 1);
+        EXPECT_NEAR(colorAt(page, {50, 50}, 1).red(), 40, 3);
+        EXPECT_NEAR(colorAt(page, {150, 50}, 1).green(), 200, 3);
+    }
 }
 
 TEST(PdfExport, TransparentPicturesGetASoftMask)

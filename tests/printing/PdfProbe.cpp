@@ -105,7 +105,7 @@ std::vector<ListedImage> listImages(const QString &pdf)
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList f = QString::fromUtf8(lines[i]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (f.size() >= 14)
-            images.push_back({f[10].toInt(), f[3].toInt(), f[4].toInt(), f[2], f[8], f[12].toInt()});
+            images.push_back({f[10].toInt(), f[3].toInt(), f[4].toInt(), f[2], f[8], f[12].toInt(), f[5]});
     }
     return images;
 }

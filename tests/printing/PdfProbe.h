@@ -40,7 +40,8 @@ private:
 QByteArray toolOutput(const QString &program, const QStringList &arguments);
 
 // `pdfimages -list`, one row per image drawn: its object number, stored
-// size, type ("image", "smask"), encoding and horizontal resolution.
+// size, type ("image", "smask"), encoding, horizontal resolution and colour
+// ("gray", "rgb", ...).
 struct ListedImage {
     int object = 0;
     int width = 0;
@@ -48,6 +49,7 @@ struct ListedImage {
     QString type;
     QString encoding;
     int xPpi = 0;
+    QString colour;
 };
 std::vector<ListedImage> listImages(const QString &pdf);
 
