@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cartolo {
@@ -36,6 +38,36 @@ struct PageRef {
 // Integer part of a pixel extent that should be whole, without letting
 // 1999.9999999 (from 841.89 * (2000 / 841.89)) lose a pixel.
 int wholePixels(double extent) { return std::max(1, int(std::floor(extent + 1e-6))); }
+
+// A file that poppler reads through its descriptor costs a system call per
+// 256 bytes, every page again; one below this size is read into memory.
+constexpr qint64 kInMemoryLimit = qint64(64) << 20;
+
+// The whole file when it is small enough and reads completely, else null.
+GBytes *wholeFile(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size <= 0 || info.st_size > kInMemoryLimit)
+        return nullptr;
+    const auto size = std::size_t(info.st_size);
+    auto *data = static_cast<char *>(g_try_malloc(size));
+    if (!data)
+        return nullptr;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size - done, off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += std::size_t(got);
+    }
+    if (done != size) {
+        g_free(data);
+        return nullptr;
+    }
+    return g_bytes_new_take(data, size);
+}
 
 } // namespace
 
@@ -68,17 +100,23 @@ std::shared_ptr<PdfDocument> PdfDocument::openDocument(const QString &path, Load
     char head[1024];
     const ssize_t headLength = ::pread(file.descriptor(), head, sizeof head, 0);
     const bool hasHeader = headLength > 0 && QByteArrayView(head, headLength).contains("%PDF-");
-    // poppler takes the descriptor over; a dup keeps `file`'s own for it to close.
-    const int fd = ::dup(file.descriptor());
-    if (fd < 0) {
-        why = LoadFailure::damaged;
-        return nullptr;
-    }
     GError *error = nullptr;
     // Documents that need a user password fail here with POPPLER_ERROR_ENCRYPTED;
     // owner-password-only documents open with the empty password. That is
     // null here: "" makes poppler 22 report an encrypted document as damaged.
-    PopplerDocument *document = poppler_document_new_from_fd(fd, nullptr, &error);
+    PopplerDocument *document = nullptr;
+    if (GBytes *bytes = wholeFile(file.descriptor())) {
+        document = poppler_document_new_from_bytes(bytes, nullptr, &error);
+        g_bytes_unref(bytes);
+    } else {
+        // poppler takes the descriptor over; a dup keeps `file`'s own for it to close.
+        const int fd = ::dup(file.descriptor());
+        if (fd < 0) {
+            why = LoadFailure::damaged;
+            return nullptr;
+        }
+        document = poppler_document_new_from_fd(fd, nullptr, &error);
+    }
     if (!document) {
         why = !hasHeader                                                       ? LoadFailure::notPictureOrPdf
               : error && g_error_matches(error, POPPLER_ERROR, POPPLER_ERROR_ENCRYPTED) ? LoadFailure::passwordProtected
