@@ -47,8 +47,10 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     std::vector<ItemSourcePtr> sources;
+    // As `cartolo export` loads: the thumbnails, for the window only, would
+    // weigh more than the writing.
     for (int i = 3; i < argc; ++i)
-        for (ItemSourcePtr &source : ItemSources::load(QString::fromLocal8Bit(argv[i])))
+        for (ItemSourcePtr &source : ItemSources::load(QString::fromLocal8Bit(argv[i]), {.thumbnails = false}))
             sources.push_back(std::move(source));
     const double loadSeconds = timer.nsecsElapsed() / 1e9;
 
