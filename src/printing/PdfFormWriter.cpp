@@ -218,8 +218,9 @@ const PdfFormWriter::Form *PdfFormWriter::form(const ItemSource::PdfPage &page)
         }
         form.displayed = rotate % 180 ? Size{h, w} : Size{w, h};
         form.xobject = m_pdf.copyForeignObject(xobject);
-        if (QPDFObjectHandle annotations = annotationsForm(*source->pdf, *source->forms, sourcePage, rotate, {x0, y0, x1, y1});
-            annotations.isStream())
+        QPDFObjectHandle annotations =
+            annotationsForm(*source->pdf, *source->forms, sourcePage, rotate, {x0, y0, x1, y1});
+        if (annotations.isStream())
             form.annotations = m_pdf.copyForeignObject(annotations);
         made = form;
     } catch (const std::exception &) {
