@@ -1,14 +1,33 @@
 #include "LayoutModel.h"
 
+#include "printing/CupsPrinters.h"
 #include "printing/PrinterService.h"
 #include "sources/ItemSources.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace cartolo {
+
+namespace {
+
+// The printers last heard of, their papers unknown.
+class KnownPrinters final : public PrinterDirectory {
+public:
+    explicit KnownPrinters(const PrinterList &printers) : m_printers(printers) {}
+    QStringList printerNames() const override { return m_printers.names; }
+    std::optional<QString> systemDefaultPrinter() const override { return m_printers.defaultName; }
+    std::optional<std::vector<PrinterPaper>> papers(const QString &) const override { return std::nullopt; }
+
+private:
+    const PrinterList &m_printers;
+};
+
+} // namespace
 
 // One step of the history. It holds the state on the other side of the step;
 // undo and redo both swap it with the model's, so they alternate forever.
@@ -49,12 +68,23 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
       m_submitPrint(deps.submitPrint ? std::move(deps.submitPrint) : PrintSubmitter(&submitPrintJob)),
       m_loadFile(deps.loadFile ? std::move(deps.loadFile)
                                : Dependencies::FileLoader([](const QString &path) { return ItemSources::loadFile(path); })),
+      m_listPrinters(deps.listPrinters ? std::move(deps.listPrinters) : Dependencies::PrinterLister([] {
+          const CupsPrinters printers;
+          return PrinterList{printers.printerNames(), PrinterService::defaultPrinterName(printers)};
+      })),
+      m_printersInBackground(deps.printersInBackground),
       m_dialogs(deps.dialogs),
       m_sheets{Sheet::make()}
 {
     const Preferences prefs = m_preferences->load();
     m_settings = prefs.settings;
-    m_setup = m_makeSetup(m_settings);
+    if (m_printersInBackground) {
+        m_printerPool.setMaxThreadCount(1);
+        m_setup = PrinterService::makeSetup(m_settings, KnownPrinters(m_printers));
+        resolveInBackground();
+    } else {
+        m_setup = m_makeSetup(m_settings);
+    }
     m_gapMM = prefs.gapMM;
     m_cropMarks = prefs.cropMarks;
     m_allowRotation = prefs.allowRotation;
@@ -84,8 +114,11 @@ LayoutModel::~LayoutModel() = default;
 LayoutModel &LayoutModel::shared()
 {
     static QPointer<LayoutModel> instance;
-    if (!instance)
-        instance = new LayoutModel({}, QCoreApplication::instance());
+    if (!instance) {
+        Dependencies deps;
+        deps.printersInBackground = true;
+        instance = new LayoutModel(std::move(deps), QCoreApplication::instance());
+    }
     return *instance;
 }
 
@@ -109,6 +142,9 @@ void LayoutModel::setSettings(const SheetSettings &settings)
     if (settings == m_settings)
         return;
     m_settings = settings;
+    // Until the print system answers: the printer as known, its margins estimated.
+    if (m_printersInBackground)
+        publishSetup(PrinterService::makeSetup(m_settings, KnownPrinters(m_printers)));
     Q_EMIT settingsChanged();
     saveSettings();
     refreshSetup();
@@ -166,12 +202,43 @@ void LayoutModel::setLoadingCount(int count)
 
 void LayoutModel::refreshSetup()
 {
-    PrintSetup candidate = m_makeSetup(m_settings);
+    if (m_printersInBackground)
+        resolveInBackground();
+    else
+        publishSetup(m_makeSetup(m_settings));
+}
+
+void LayoutModel::publishSetup(PrintSetup candidate)
+{
     if (candidate.isEquivalent(m_setup))
         return;
     m_setup = std::move(candidate);
     Q_EMIT setupChanged();
 }
+
+void LayoutModel::resolveInBackground()
+{
+    using Answer = std::pair<PrintSetup, PrinterList>;
+    const SheetSettings asked = m_settings;
+    auto *watcher = new QFutureWatcher<Answer>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, asked] {
+        Answer answer = watcher->result();
+        watcher->deleteLater();
+        // The printers first: views showing the setup list them.
+        if (answer.second != m_printers) {
+            m_printers = std::move(answer.second);
+            Q_EMIT printersChanged();
+        }
+        // Settings changed since: the answer for them is on its way.
+        if (asked == m_settings)
+            publishSetup(std::move(answer.first));
+    });
+    watcher->setFuture(QtConcurrent::run(&m_printerPool, [makeSetup = m_makeSetup, listPrinters = m_listPrinters, asked] {
+        return Answer(makeSetup(asked), listPrinters());
+    }));
+}
+
+PrinterList LayoutModel::printers() const { return m_printersInBackground ? m_printers : m_listPrinters(); }
 
 // ---- Notices ----
 

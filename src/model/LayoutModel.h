@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
@@ -26,9 +27,17 @@ class QMimeData;
 
 namespace cartolo {
 
+// The printers a view offers, and the one the print system uses by default.
+struct PrinterList {
+    QStringList names;
+    std::optional<QString> defaultName; // one of names
+    bool operator==(const PrinterList &) const = default;
+};
+
 // Every outside service the model uses; an empty field takes the real one.
 struct LayoutModelDependencies {
     using SetupProvider = std::function<PrintSetup(const SheetSettings &)>;
+    using PrinterLister = std::function<PrinterList()>;
     using PrintSubmitter =
         std::function<std::optional<QString>(const OutputJob &, const PrintJobSettings &, const PrintOptions &)>;
     using FileLoader = std::function<ItemSources::Loaded(const QString &path)>;
@@ -37,6 +46,12 @@ struct LayoutModelDependencies {
     SetupProvider makeSetup;          // PrinterService::makeSetup
     PrintSubmitter submitPrint;       // submitPrintJob (CUPS)
     FileLoader loadFile;              // ItemSources::loadFile; called on worker threads
+    PrinterLister listPrinters;       // PrinterService::printerNames and defaultPrinterName
+    // Whether makeSetup and listPrinters run on a worker thread, the model
+    // keeping an estimate (no printer, estimated margins) until the answer
+    // comes: a print server that never answers must not hold up a window.
+    // Commands need the answer before they go on and ask on the calling thread.
+    bool printersInBackground = false;
     LayoutDialogs *dialogs = nullptr; // may also be set later; not owned
     std::chrono::milliseconds noticeDuration{5000};
 };
@@ -90,6 +105,9 @@ public:
     const SheetSettings &settings() const { return m_settings; }
     void setSettings(const SheetSettings &settings);
     const PrintSetup &setup() const { return m_setup; }
+    // Asked anew each time unless printers are resolved in the background;
+    // then the last answer, empty until the first.
+    PrinterList printers() const;
     double gapMM() const { return m_gapMM; }
     void setGapMM(double mm);
     bool cropMarks() const { return m_cropMarks; }
@@ -114,7 +132,8 @@ public:
     QString subtitle() const;
 
     void showNotice(const QString &text);
-    // Re-resolves the print setup; publishes it only when it differs in more than the job settings.
+    // Re-resolves the print setup; publishes it only when it differs in more
+    // than the job settings. In the background: later, with the printers.
     void refreshSetup();
 
     // Runs `body` on the current sheet's items as one undo step.
@@ -169,6 +188,7 @@ Q_SIGNALS:
     void selectionChanged();
     void settingsChanged();
     void setupChanged();
+    void printersChanged();
     void gapMMChanged();
     void cropMarksChanged();
     void allowRotationChanged();
@@ -199,6 +219,8 @@ private:
     Snapshot exchange(Snapshot snapshot); // for undo and redo: restores and returns what was there
     void saveSettings();
     void setLoadingCount(int count);
+    void resolveInBackground();
+    void publishSetup(PrintSetup candidate);
 
     double gapPoints() const;
     std::pair<int, int> arrangedSheets() const; // [first, last)
@@ -218,6 +240,9 @@ private:
     SetupProvider m_makeSetup;
     PrintSubmitter m_submitPrint;
     LayoutModelDependencies::FileLoader m_loadFile;
+    LayoutModelDependencies::PrinterLister m_listPrinters;
+    bool m_printersInBackground = false;
+    PrinterList m_printers; // the last answer, when in the background
     LayoutDialogs *m_dialogs = nullptr;
     QPointer<QUndoStack> m_undoStack;
 
@@ -240,6 +265,8 @@ private:
     // painting waits on) and from m_pool: imports waiting there for their
     // decodes would hold every thread the decodes need.
     QThreadPool m_decodePool;
+    // One print system query at a time, apart from the imports.
+    QThreadPool m_printerPool;
     // Declared last so that it is destroyed first: waiting for running jobs
     // while everything they report to still exists.
     QThreadPool m_pool;

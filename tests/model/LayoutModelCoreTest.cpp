@@ -1,7 +1,10 @@
 // State, preferences, setup refresh, notices, subtitle and the undo machinery.
 #include "ModelFixture.h"
 
+#include "printing/PrinterService.h"
+
 #include <QFile>
+#include <QSemaphore>
 #include <QSettings>
 
 using namespace cartolo;
@@ -120,6 +123,60 @@ TEST_F(ModelTest, RefreshPublishesOnlyASetupThatIsNotEquivalent)
     EXPECT_EQ(call, 2);
     EXPECT_EQ(otherSpy.count(), 0);
     EXPECT_DOUBLE_EQ(other.setup().printInfo.scale, 1);
+}
+
+TEST_F(ModelTest, APrintServerThatIsSlowToAnswerHoldsNothingUp)
+{
+    QSemaphore answer; // one permit per question the print system may answer
+    LayoutModel::Dependencies deps = dependencies();
+    deps.printersInBackground = true;
+    deps.makeSetup = [&answer](const SheetSettings &s) {
+        answer.acquire();
+        PrintSetup setup;
+        setup.printerName = s.printerName.value_or(QStringLiteral("Photo"));
+        setup.paperName = s.paper.shortName();
+        const Size size = s.sheetSize();
+        setup.printableRect = {18, 18, size.width - 36, size.height - 36};
+        return setup;
+    };
+    deps.listPrinters = [] { return PrinterList{{QStringLiteral("Office"), QStringLiteral("Photo")}, QStringLiteral("Photo")}; };
+    model.reset();
+    model = std::make_unique<LayoutModel>(std::move(deps));
+    const double estimated = PrinterService::kEstimatedMargin;
+
+    // Built before any answer: no printer yet, margins estimated.
+    EXPECT_FALSE(model->setup().printerName);
+    EXPECT_DOUBLE_EQ(model->setup().printableRect.x, estimated);
+    EXPECT_TRUE(model->printers().names.isEmpty());
+
+    QSignalSpy printers(model.get(), &LayoutModel::printersChanged);
+    QSignalSpy setups(model.get(), &LayoutModel::setupChanged);
+    answer.release();
+    ASSERT_TRUE(setups.wait(5000));
+    EXPECT_EQ(printers.count(), 1);
+    EXPECT_EQ(model->printers().defaultName, QStringLiteral("Photo"));
+    EXPECT_EQ(model->setup().printerName, QStringLiteral("Photo"));
+    EXPECT_DOUBLE_EQ(model->setup().printableRect.x, 18);
+
+    // Two changes before the print system answers: each shows at once with the
+    // printer as known and estimated margins; only the last answer is taken.
+    std::vector<double> widths;
+    QObject::connect(model.get(), &LayoutModel::setupChanged, model.get(),
+                     [&] { widths.push_back(model->setup().printableRect.width); });
+    model->setSettings({PaperFormat::a4, false, false, QStringLiteral("Office")});
+    model->setSettings({PaperFormat::a5, false, false, QStringLiteral("Office")});
+    const double a5 = model->sheetSize().width;
+    EXPECT_EQ(model->setup().printerName, QStringLiteral("Office"));
+    EXPECT_DOUBLE_EQ(model->setup().printableRect.width, a5 - 2 * estimated);
+    answer.release(2);
+    while (model->setup().printableRect.width != a5 - 36)
+        ASSERT_TRUE(setups.wait(5000));
+    QTest::qWait(50); // room for a stale answer to arrive late
+    EXPECT_DOUBLE_EQ(widths.back(), a5 - 36);
+    EXPECT_EQ(std::count(widths.begin(), widths.end(), a5 - 36), 1) << "published once";
+    for (double width : widths)
+        EXPECT_NE(width, PaperFormat(PaperFormat::a4).portraitSize().width - 36) << "the answer for A4 came too late";
+    EXPECT_EQ(model->printers().names.size(), 2);
 }
 
 TEST_F(ModelTest, ReturningToTheApplicationRefreshesTheSetup)

@@ -3,7 +3,6 @@
 #include "document/PaperFormat.h"
 #include "document/Units.h"
 #include "model/LayoutModel.h"
-#include "printing/PrinterService.h"
 #include "views/inspector/InspectorTexts.h"
 #include "views/inspector/InspectorWidgets.h"
 #include "views/inspector/NumberField.h"
@@ -119,6 +118,7 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
         setTabOrder(previous, m_print);
 
     connect(&m_model, &LayoutModel::settingsChanged, this, &InspectorView::refreshSheet);
+    connect(&m_model, &LayoutModel::printersChanged, this, &InspectorView::refreshSheet);
     connect(&m_model, &LayoutModel::setupChanged, this, [this] {
         refreshSheet();
         refreshSelection();
@@ -215,15 +215,15 @@ void InspectorView::refreshSheet()
     m_borderless->setChecked(settings.borderless);
 
     // Asked again each time: printers come and go while the app runs.
-    const QStringList printers = PrinterService::printerNames();
+    const PrinterList printers = m_model.printers();
     m_printer->clear();
-    for (const QString &name : printers)
+    for (const QString &name : printers.names)
         m_printer->addItem(name, name);
-    if (!printers.isEmpty()) {
-        const std::optional<QString> shown = setup.printerName ? setup.printerName : PrinterService::defaultPrinterName();
-        m_printer->setCurrentIndex(shown ? int(printers.indexOf(*shown)) : -1);
+    if (!printers.names.isEmpty()) {
+        const std::optional<QString> shown = setup.printerName ? setup.printerName : printers.defaultName;
+        m_printer->setCurrentIndex(shown ? int(printers.names.indexOf(*shown)) : -1);
     }
-    m_sheetForm->setRowVisible(m_printer, !printers.isEmpty());
+    m_sheetForm->setRowVisible(m_printer, !printers.names.isEmpty());
 
     const InspectorTexts::PaperStatus status = InspectorTexts::paperStatus(setup, settings);
     switch (status.kind) {
