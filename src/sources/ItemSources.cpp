@@ -9,8 +9,10 @@
 #include "sources/VipsSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeDatabase>
 
 #include <cairo.h>
@@ -40,6 +42,33 @@ QByteArray exifBlob(VipsImage *image)
 
 bool isHostileSize(int width, int height) { return double(width) * height > vips::kMaxImagePixels; }
 
+Size imagePreviewSize(Size pixels, int limit);
+BitmapPtr resized(const BitmapPtr &bitmap, Size size);
+
+// libvips' pipeline costs milliseconds a picture whatever its size, more than
+// a small PNG takes to decode: those go through Qt's reader.
+constexpr double kSmallPicturePixels = 1 << 20;
+
+// A small upright PNG, whole, resized as libvips' thumbnail would; null when
+// it is none of these or is cut short or damaged (libvips then decides).
+BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int limit)
+{
+    const VipsImage *header = opened.image.get();
+    if (!opened.loader.startsWith(QLatin1String("pngload")) || vips::orientation(opened.image.get()) != 1
+        || double(header->Xsize) * header->Ysize > kSmallPicturePixels)
+        return nullptr;
+    QFile file;
+    if (!files::openForReading(file, path) || file.size() < 20 || !file.seek(file.size() - 8)
+        || file.read(8) != QByteArray("IEND\xae\x42\x60\x82", 8) || !file.seek(0))
+        return nullptr;
+    QImageReader reader(&file, "png");
+    reader.setAutoTransform(false);
+    const QImage image = reader.read();
+    if (image.width() != header->Xsize || image.height() != header->Ysize)
+        return nullptr;
+    return resized(qtimages::toBitmap(image), imagePreviewSize({double(image.width()), double(image.height())}, limit));
+}
+
 // The decoded picture, shrunk on load where the JPEG decoder can do it and the
 // result stays at least `limit` pixels long, then resized and turned upright.
 // `opened` is the file opened already (its header read), when at hand.
@@ -52,6 +81,8 @@ BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened
     const int longest = std::max(opened.image->Xsize, opened.image->Ysize);
     if (isHostileSize(opened.image->Xsize, opened.image->Ysize))
         return nullptr;
+    if (BitmapPtr small = smallPng(path, opened, limit))
+        return small;
     int shrink = 1;
     if (opened.isJpeg()) {
         while (shrink < 8 && longest / (shrink * 2) >= limit)

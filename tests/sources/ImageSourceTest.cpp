@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
 #include <ostream>
 #include <vips/vips.h>
 
@@ -225,4 +229,27 @@ TEST(ImageSource, FixturesWithoutResolutionAreOnesWhereLibvipsInventsOne)
         EXPECT_NEAR(vips_image_get_yres(image) * 25.4, c.vipsDpiY, 0.01) << c.file;
         g_object_unref(image);
     }
+}
+
+// Small PNGs skip libvips' pipeline: the same sizes, the picture's own pixels.
+TEST(ImageSource, ASmallPngKeepsItsSizesAndPixels)
+{
+    QTemporaryDir dir;
+    QImage noise(300, 201, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xFF000000u);
+    }
+    const QString path = dir.filePath(QStringLiteral("noise.png"));
+    ASSERT_TRUE(noise.save(path));
+    const ItemSourcePtr source = ItemSources::loadImage(path);
+    ASSERT_TRUE(source && source->thumbnail);
+    EXPECT_EQ(source->previewSize, (Size{300, 201}));
+    EXPECT_EQ(source->thumbnail->width(), 200);
+    EXPECT_EQ(source->thumbnail->height(), 134);
+    const BitmapPtr preview = previewOf(source);
+    ASSERT_TRUE(preview);
+    for (const auto &[x, y] : {std::pair{0, 0}, {17, 9}, {299, 200}})
+        EXPECT_EQ(pixel(*preview, x, y), noise.pixel(x, y)) << x << ", " << y;
 }
