@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include <vips/vips.h>
+#include <vips/vector.h>
 
 #include <array>
 #include <cstring>
@@ -97,6 +98,9 @@ void ensureStarted()
         vips_block_untrusted_set(TRUE);
         for (const char *loader : kUnblockedLoaders)
             vips_operation_block_set(loader, FALSE);
+        // liborc's generated code crashed on pooled import threads (about 1
+        // run in 50 over 1,000 small PNGs); the plain C paths cost little here.
+        vips_vector_set_enabled(FALSE);
         vips_cache_set_max(0);
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE), logToCategory,
                           nullptr);

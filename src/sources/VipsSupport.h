@@ -15,8 +15,9 @@ typedef struct _VipsSource VipsSource;
 namespace cartolo::vips {
 
 // Starts libvips once per process: the untrusted loaders (ImageMagick, SVG,
-// ...) blocked except those of JPEG 2000, JPEG XL and PNM, the operation cache
-// off so that a file changed on disk is read anew.
+// ...) blocked except those of JPEG 2000, JPEG XL and PNM, liborc's run-time
+// SIMD code off, the operation cache off so that a file changed on disk is
+// read anew.
 void ensureStarted();
 
 struct Unref {

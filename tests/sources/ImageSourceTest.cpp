@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <vips/vips.h>
+#include <vips/vector.h>
 
 using namespace cartolo;
 using namespace cartolo::test;
@@ -252,4 +253,11 @@ TEST(ImageSource, ASmallPngKeepsItsSizesAndPixels)
     ASSERT_TRUE(preview);
     for (const auto &[x, y] : {std::pair{0, 0}, {17, 9}, {299, 200}})
         EXPECT_EQ(pixel(*preview, x, y), noise.pixel(x, y)) << x << ", " << y;
+}
+
+TEST(ImageSource, LibvipsRunsWithoutRunTimeSimd)
+{
+    ASSERT_TRUE(ItemSources::loadImage(fixture("res-none.png"))); // starts libvips
+    // liborc's generated code crashed now and then on pooled import threads
+    EXPECT_FALSE(vips_vector_isenabled());
 }
