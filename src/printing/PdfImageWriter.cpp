@@ -251,9 +251,10 @@ const PdfImageWriter::Image *PdfImageWriter::image(const ItemSourcePtr &source)
             made = passThrough(*content->path);
         if (!made && !content->embedded && content->path)
             made = decoded(*content->path);
+        // Pictures that libvips does not read (BMP, ICO, TGA); else the best stand-in.
         if (!made) {
-            if (const BitmapPtr standIn = ItemSources::degraded(*source))
-                made = bitmapImage(*standIn);
+            if (const BitmapPtr full = ItemSources::makeFullImage(*source))
+                made = bitmapImage(*full);
         }
         m_keep.push_back(source);
         it = m_images.insert(source.get(), made);

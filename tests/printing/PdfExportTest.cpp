@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -235,6 +236,38 @@ TEST(PdfExport, TruncatedOrPaddedJpegsAreNotPassedThrough)
         EXPECT_EQ(occurrences(out.bytes, c.bytes), c.embedded);
         EXPECT_EQ(colorName(colorAt(PdfProbe(out.bytes).render(0, 1), {60, 70}, 1)), c.topLeft);
     }
+}
+
+TEST(PdfExport, PicturesThatQtReadsAreOutputWhole)
+{
+    QTemporaryDir dir;
+    QImage quadrants(400, 300, QImage::Format_RGB32);
+    quadrants.fill(Qt::red);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (x >= 200 || y >= 150)
+                quadrants.setPixel(x, y, y < 150 ? 0xFF00FF00u : x < 200 ? 0xFF0000FFu : 0xFFFFFF00u);
+        }
+    }
+    const QString path = dir.filePath(QStringLiteral("quadrants.bmp"));
+    ASSERT_TRUE(quadrants.save(path, "BMP"));
+    const ItemSourcePtr photo = ItemSources::loadImage(path);
+    ASSERT_TRUE(photo && photo->thumbnail);
+    EXPECT_EQ(photo->thumbnail->width(), 200);
+    const Exported out = exportJob(jobOf({sheetOf({itemAt(photo, {150, 150}, 200)})}, {300, 300}));
+    ASSERT_FALSE(out.error);
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(out.bytes);
+    file.close();
+    const std::vector<ListedImage> images = listImages(pdf);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 400); // the file's pixels, not the thumbnail's
+    EXPECT_EQ(images[0].height, 300);
+    const QImage page = PdfProbe(out.bytes).render(0, 1);
+    EXPECT_EQ(colorName(colorAt(page, {100, 100}, 1)), 'R');
+    EXPECT_EQ(colorName(colorAt(page, {200, 200}, 1)), 'Y');
 }
 
 TEST(PdfExport, AnImageWithoutAFullImageIsLeftBlank)
