@@ -5,7 +5,8 @@
 //   window_import_bench import FILE...       time, peak, thumbnail and preview memory
 //   window_import_bench anchor FILE...       the same import, then in-process
 //                                            vips_thumbnail making the same
-//                                            thumbnails and first-sheet previews
+//                                            thumbnails and first-sheet previews,
+//                                            after one untimed round of both
 //   window_import_bench make-pngs DIR N      N small PNGs of 30 to 400 px
 //   window_import_bench sizes FILE...        preview and thumbnail sizes against
 //                                            those of a preview decoded at load
@@ -266,18 +267,26 @@ int main(int argc, char **argv)
     const QStringList files = args.mid(1);
     warmUp(files);
     vips::ensureStarted(); // started the same way for both pipelines, outside the timing
+    const bool compare = args[0] == QLatin1String("anchor");
+    const auto anchorPass = [&files](const QStringList &firstSheetFiles) {
+        return forEachInParallel(files, [](const QString &file) { return vipsThumbnail(file, 200); })
+               && forEachInParallel(firstSheetFiles, [](const QString &file) { return vipsThumbnail(file, 2048); });
+    };
+    // Whichever pipeline runs first in a process pays 30-40 % more CPU for
+    // its first page faults; both run once untimed before they are compared.
+    if (compare)
+        anchorPass(runImport(files).firstSheetFiles);
 
     const ImportResult r = runImport(files);
     std::printf("files %lld items %d firstSheetItems %d import %.3f s firstSheet %.3f s cpu %.3f s peak %.1f MB "
                 "thumbnails %.1f MB firstSheetPreviews %.1f MB\n",
                 qlonglong(files.size()), r.items, r.firstSheetItems, r.importSeconds, r.firstSheetSeconds,
                 r.cpuSeconds, r.peakMB, r.thumbnailMB, r.previewMB);
-    if (args[0] == QLatin1String("anchor")) {
+    if (compare) {
         QElapsedTimer clock;
         const double cpuBefore = processCpuSeconds();
         clock.start();
-        const bool ok = forEachInParallel(files, [](const QString &file) { return vipsThumbnail(file, 200); })
-                        && forEachInParallel(r.firstSheetFiles, [](const QString &file) { return vipsThumbnail(file, 2048); });
+        const bool ok = anchorPass(r.firstSheetFiles);
         const double anchor = clock.nsecsElapsed() / 1e9;
         const double anchorCpu = processCpuSeconds() - cpuBefore;
         std::printf("anchor vips_thumbnail %.3f s cpu %.3f s (%s); import with first-sheet previews / anchor = %.2f, "
