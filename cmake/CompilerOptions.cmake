@@ -4,11 +4,13 @@ if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
+# A release sets the version it signs, so that the executable says the same.
+set(CARTOLO_VERSION "${PROJECT_VERSION}" CACHE STRING "The version the executable reports")
 add_library(cartolo_options INTERFACE)
 target_compile_options(cartolo_options INTERFACE -Wall -Wextra)
 target_compile_definitions(cartolo_options INTERFACE
   QT_NO_KEYWORDS
-  CARTOLO_VERSION="${PROJECT_VERSION}")
+  CARTOLO_VERSION="${CARTOLO_VERSION}")
 
 option(CARTOLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(CARTOLO_SANITIZE)
