@@ -272,8 +272,12 @@ TEST_F(LayoutCommandsTest, PrintSendsEverySheetToTheNamedQueue)
                                QStringLiteral("fill"), QStringLiteral("--per-sheet"), QStringLiteral("1"), wide, wide},
                               QStringLiteral(CARTOLO_TEST_CUPS_SERVER));
     ASSERT_EQ(o.status, 0) << o.err.toStdString();
-    // The queue writes the job when it has printed it.
-    for (int i = 0; i < 200 && !QFile::exists(output); ++i)
+    // The queue writes the job as it prints it: wait for the whole file.
+    const auto written = [&output] {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+    };
+    for (int i = 0; i < 400 && !written(); ++i)
         QThread::msleep(50);
     const QString info = pdfinfo(output);
     EXPECT_EQ(pageCount(info), 2) << info.toStdString();
