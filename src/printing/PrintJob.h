@@ -11,7 +11,7 @@ struct PrintOptions {
     int copies = 1;
     std::optional<std::pair<int, int>> pageRange; // 1-based, inclusive
     // The printer chosen in the print dialog; absent: the setup's printer.
-    std::optional<QString> printerName;
+    std::optional<QString> printerName{};
 };
 
 // Renders the job (only the pages in range) as a PDF and hands it to CUPS

@@ -31,7 +31,7 @@ const Size kQuadrants{64, 48};
 struct Exported {
     std::optional<QString> error;
     QByteArray bytes;
-    QByteArray objects; // the same with its object streams opened
+    QByteArray objects{}; // the same with its object streams opened
 };
 
 Exported exportJob(const OutputJob &job)

@@ -41,7 +41,7 @@ struct ExpectedSetup {
     bool usesBorderless = false;
     bool borderlessAvailable = false;
     Rect printable;
-    std::optional<Size> pageSize; // an oversized paper's, in the sheet's orientation
+    std::optional<Size> pageSize{}; // an oversized paper's, in the sheet's orientation
 };
 
 inline bool sizeWithin(Size a, Size b, double tolerance)
