@@ -11,19 +11,20 @@
 #include "sources/ItemSources.h"
 #include "sources/VipsSupport.h"
 
+#include "ProcessMeasures.h"
+
 #include <QDir>
 
 #include <benchmark/benchmark.h>
 #include <vips/vips.h>
 
-#include <sys/resource.h>
 
-#include <atomic>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
+
+using namespace cartolo::bench;
 
 namespace {
 
@@ -40,47 +41,6 @@ std::vector<std::string> corpus()
 
 // Resets the kernel's peak-RSS mark so that each benchmark reports its own.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-double peakMemoryMB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
-// CPU seconds of all threads of this process; less disturbed than the wall
-// clock when other work shares the machine.
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Runs `work` for every file, on one thread per core taking files in turn.
-bool forEachInParallel(const std::vector<std::string> &files, const std::function<bool(const std::string &)> &work)
-{
-    std::atomic<std::size_t> next = 0;
-    std::atomic<bool> ok = true;
-    std::vector<std::thread> threads;
-    const unsigned count = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned t = 0; t < count; ++t) {
-        threads.emplace_back([&] {
-            for (std::size_t i = next++; i < files.size(); i = next++) {
-                if (!work(files[i]))
-                    ok = false;
-            }
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-    return ok;
-}
 
 bool inMemory(VipsImage *image)
 {

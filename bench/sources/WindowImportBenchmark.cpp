@@ -17,6 +17,8 @@
 #include "sources/PreviewCache.h"
 #include "sources/VipsSupport.h"
 
+#include "ProcessMeasures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,40 +32,16 @@
 #include <vips/vips.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 
-#include <atomic>
 #include <cstdio>
-#include <fstream>
-#include <functional>
 #include <set>
 #include <string>
 #include <thread>
 
 using namespace cartolo;
+using namespace cartolo::bench;
 
 namespace {
-
-double peakMemoryMB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
-// CPU seconds of all threads; a fairer measure than the wall clock when
-// other work shares the machine.
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double megabytes(const BitmapPtr &bitmap)
 {
@@ -169,26 +147,6 @@ ImportResult runImport(const QStringList &files)
             result.firstSheetFiles << *image->path;
     }
     return result;
-}
-
-// Runs `work` for every file, on one thread per core taking files in turn.
-bool forEachInParallel(const QStringList &files, const std::function<bool(const QString &)> &work)
-{
-    std::atomic<qsizetype> next = 0;
-    std::atomic<bool> ok = true;
-    std::vector<std::thread> threads;
-    const unsigned count = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned t = 0; t < count; ++t) {
-        threads.emplace_back([&] {
-            for (qsizetype i = next++; i < files.size(); i = next++) {
-                if (!work(files[i]))
-                    ok = false;
-            }
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-    return ok;
 }
 
 bool vipsThumbnail(const QString &file, int size)
