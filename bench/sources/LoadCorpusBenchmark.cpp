@@ -5,7 +5,7 @@
 //                     from it for the thumbnail, both decoded into memory
 //   VipsFullDecode    a naive full decode and resize, for scale
 // The corpus folder is $CARTOLO_CORPUS (default /tmp/cartolo-corpus), whose
-// photos/ it reads. Results are dropped per file, so the peak is the working
+// photos/ it reads; bench/make-corpus builds it. Results are dropped per file, so the peak is the working
 // set of the decoding itself.
 
 #include "sources/ItemSources.h"
@@ -71,7 +71,8 @@ void runCorpus(benchmark::State &state, const std::function<bool(const std::stri
 {
     const std::vector<std::string> files = corpus();
     if (files.empty()) {
-        state.SkipWithError("no corpus: run /work/shared/bench/make-corpus /tmp/cartolo-corpus");
+        state.SkipWithError("no photos in $CARTOLO_CORPUS/photos (default /tmp/cartolo-corpus): "
+                            "build the corpus with bench/make-corpus [FOLDER]");
         return;
     }
     // libvips started the same way for every pipeline (operation cache off), outside the timing
