@@ -106,6 +106,8 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
     LayoutModel &model = LayoutModel::shared();
     Updater updater; // outlives the window and its banner
     MainWindow window(model);
+    // Marked clean before an update replaces the application.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &model, [&model] { model.closeJournal(); });
     attachUpdater(app, window, updater, model);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, [&window, &model](const QStringList &urls) {
         window.bringToFront();
@@ -116,6 +118,7 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
     });
     window.show();
     updater.start();
+    model.startJournal();
     openFromDesktop(model, files);
     if (hooks.shown)
         hooks.shown(app, window);

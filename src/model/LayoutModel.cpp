@@ -97,6 +97,20 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
     m_noticeTimer.setInterval(deps.noticeDuration);
     connect(&m_noticeTimer, &QTimer::timeout, this, &LayoutModel::clearNotice);
 
+    if (!deps.journalFolder.isEmpty()) {
+        m_journal = std::make_unique<journal::LayoutJournal>(deps.journalFolder, [this] {
+            const Preferences settings{m_settings,      m_gapMM,          m_cropMarks,    m_allowRotation,
+                                       m_anchorBottom, m_arrangeAllSheets, m_itemsPerSheet};
+            return journal::State{m_sheets, m_currentSheetIndex, settings};
+        });
+        for (void (LayoutModel::*signal)() :
+             {&LayoutModel::sheetsChanged, &LayoutModel::currentSheetIndexChanged, &LayoutModel::settingsChanged,
+              &LayoutModel::gapMMChanged, &LayoutModel::cropMarksChanged, &LayoutModel::allowRotationChanged,
+              &LayoutModel::anchorBottomChanged, &LayoutModel::arrangeAllSheetsChanged,
+              &LayoutModel::itemsPerSheetChanged})
+            connect(this, signal, m_journal.get(), &journal::LayoutJournal::changed);
+    }
+
     // Decoding and PDF writing are what the user waits for.
     m_pool.setThreadPriority(QThread::HighPriority);
 
@@ -117,6 +131,7 @@ LayoutModel &LayoutModel::shared()
     if (!instance) {
         Dependencies deps;
         deps.printersInBackground = true;
+        deps.journalFolder = journal::defaultFolder();
         instance = new LayoutModel(std::move(deps), QCoreApplication::instance());
     }
     return *instance;
@@ -141,6 +156,7 @@ void LayoutModel::setSettings(const SheetSettings &settings)
 {
     if (settings == m_settings)
         return;
+    const bool paperTurns = settings.paper != m_settings.paper || settings.landscape != m_settings.landscape;
     m_settings = settings;
     // Until the print system answers: the printer as known, its margins estimated.
     if (m_printersInBackground)
@@ -148,6 +164,8 @@ void LayoutModel::setSettings(const SheetSettings &settings)
     Q_EMIT settingsChanged();
     saveSettings();
     refreshSetup();
+    if (paperTurns)
+        noticeItemsOffPaper();
 }
 
 void LayoutModel::saveSettings() { m_preferences->saveSettings(m_settings); }

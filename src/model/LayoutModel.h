@@ -4,6 +4,7 @@
 #include "document/PlacedItem.h"
 #include "document/Preferences.h"
 #include "model/LayoutDialogs.h"
+#include "model/LayoutJournal.h"
 #include "printing/PrintSetup.h"
 #include "sources/ItemSources.h"
 
@@ -53,6 +54,9 @@ struct LayoutModelDependencies {
     // Commands need the answer before they go on and ask on the calling thread.
     bool printersInBackground = false;
     LayoutDialogs *dialogs = nullptr; // may also be set later; not owned
+    // Where the layout's journal lives (model/LayoutJournal.h); empty: no
+    // journal. Only the window's model keeps one.
+    QString journalFolder;
     std::chrono::milliseconds noticeDuration{5000};
 };
 
@@ -175,6 +179,25 @@ public:
     // True when something was imported or a load was started.
     bool importFromPasteboard(const QMimeData &data, std::optional<Point> dropPoint = std::nullopt);
 
+    // The journal. At start: takes its folder for this run and restores the
+    // layout a crashed run left. At a normal quit: marks the layout clean.
+    void startJournal();
+    void closeJournal();
+    journal::LayoutJournal *journal() const { return m_journal.get(); }
+    // While the layout is empty and an earlier run left one that is not.
+    bool canReopenLastLayout() const;
+    void reopenLastLayout();
+    // Brings a journal's layout back as one undo step, sources read anew from
+    // their files (pictures in memory from `imageFolder`); every item where it
+    // was. Files that fail are named in the notice after `notice`.
+    void restoreLayout(const journal::Document &document, const QString &imageFolder, const QString &actionName,
+                       const QString &notice = {});
+
+    // A move by `delta` of `moving`, shortened so that at least 5 mm of every
+    // item (its whole side when smaller) stays on the paper of `sheet`. An
+    // item already further off may only come closer.
+    static Point keepOnPaper(const std::vector<PlacedItem> &moving, Point delta, Size sheet);
+
     // Output: the non-empty sheets, in order, and the title of a print job or PDF.
     std::vector<Sheet> pages() const;
     QString jobTitle() const;
@@ -204,6 +227,9 @@ Q_SIGNALS:
     void importFinished();
     void exportFinished(bool written);
     void printFinished();
+    void lastLayoutChanged();
+    // A restore of a journal's layout reached the sheets (or found nothing).
+    void layoutRestored();
 
 private:
     class UndoStep;
@@ -230,6 +256,8 @@ private:
     void placeAcrossSheets(const std::vector<PlacedItem> &items, const QString &actionName);
     std::optional<int> distribute(const std::vector<PlacedItem> &items, int start, std::vector<Sheet> &sheets) const;
     void clampInside(PlacedItem &item) const;
+    void noticeItemsOffPaper();
+    static QString failureLine(const QString &path, LoadFailure failure);
     void resizeKeepingOrigin(const std::function<void(PlacedItem &)> &change);
     std::vector<Sheet> pagesToOutput(); // the pages, or the empty-layout notice
     void submitPrint(const OutputJob &job, const PrintSetup &setup, const PrintOptions &options);
@@ -260,6 +288,8 @@ private:
     int m_loadingCount = 0;
     std::optional<QString> m_notice;
     QTimer m_noticeTimer;
+    std::unique_ptr<journal::LayoutJournal> m_journal;
+    int m_restoring = 0; // restores in flight
 
     // Where imports decode their files, apart from Qt's global pool (which
     // painting waits on) and from m_pool: imports waiting there for their

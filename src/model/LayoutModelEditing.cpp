@@ -122,9 +122,10 @@ void LayoutModel::rotateSelection(int delta)
 
 void LayoutModel::nudgeSelection(double dx, double dy)
 {
-    updateSelected(tr("Move"), [dx, dy](PlacedItem &item) {
-        item.center.x += dx;
-        item.center.y += dy;
+    const Point delta = keepOnPaper(selectedItems(), {dx, dy}, sheetSize());
+    updateSelected(tr("Move"), [delta](PlacedItem &item) {
+        item.center.x += delta.x;
+        item.center.y += delta.y;
     });
 }
 

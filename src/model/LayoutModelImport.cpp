@@ -52,15 +52,14 @@ PlacedItem sizedItem(const ItemSourcePtr &source, Size area, bool allowRotation)
     return item;
 }
 
-QString failureLine(const QString &path, LoadFailure failure)
+} // namespace
+
+QString LayoutModel::failureLine(const QString &path, LoadFailure failure)
 {
     const QString name = files::displayFileName(path);
     const QString why = describeFailure(failure);
-    return why.isEmpty() ? LayoutModel::tr("Could not read “%1”.").arg(name)
-                         : LayoutModel::tr("Could not read “%1”: %2.").arg(name, why);
+    return why.isEmpty() ? tr("Could not read “%1”.").arg(name) : tr("Could not read “%1”: %2.").arg(name, why);
 }
-
-} // namespace
 
 void LayoutModel::showOpenPanel()
 {

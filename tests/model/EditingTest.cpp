@@ -200,7 +200,9 @@ TEST_F(EditingTest, MovingByStepAndToAPosition)
     const auto ids = put({item({100, 50}, {100, 100}), item({100, 50}, {300, 300})});
     select(ids);
     model->nudgeSelection(-200, 1);
-    EXPECT_EQ(itemById(ids[0]).center, (Point{-100, 101})) << "no clamping: items may leave the sheet";
+    EXPECT_NEAR(itemById(ids[0]).frame().maxX(), 5 * kMM, 1e-9) << "5 mm of every moved item stay on the paper";
+    EXPECT_EQ(itemById(ids[0]).center.y, 101);
+    EXPECT_NEAR(itemById(ids[1]).center.x, 300 - (150 - 5 * kMM), 1e-9) << "the group moves as one";
     EXPECT_EQ(stack.undoText(), QStringLiteral("Move"));
 
     model->setOrigin(10, std::nullopt);
@@ -275,4 +277,43 @@ TEST_F(EditingTest, DeleteAndSelectAll)
     const int steps = stack.count();
     model->deleteSelection(); // nothing selected any more
     EXPECT_EQ(stack.count(), steps);
+}
+
+TEST_F(EditingTest, MovesKeepSomeOfEveryItemOnThePaper)
+{
+    const Size a4{595.2755905511812, 841.8897637795277};
+    struct Row {
+        Rect frame;
+        Point delta;
+        Point kept;
+        const char *what;
+    };
+    const Row rows[] = {
+        {{100, 100, 100, 50}, {-1000, 2000}, {-(200 - 5 * kMM), a4.height - 5 * kMM - 100}, "5 mm stay"},
+        {{100, 100, 2 * kMM, 3 * kMM}, {1000, -1000}, {a4.width - 2 * kMM - 100, -100}, "a small item stays whole"},
+        {{100, 100, 100, 50}, {30, -20}, {30, -20}, "on the paper: no change"},
+        {{-300, 100, 100, 50}, {-10, 0}, {0, 0}, "already off: no further"},
+        {{-300, 100, 100, 50}, {50, 0}, {50, 0}, "already off: may come closer"},
+    };
+    for (const Row &row : rows) {
+        const PlacedItem item = PlacedItem::make(source({row.frame.width, row.frame.height}),
+                                                 {row.frame.midX(), row.frame.midY()}, row.frame.width);
+        const Point kept = LayoutModel::keepOnPaper({item}, row.delta, a4);
+        EXPECT_NEAR(kept.x, row.kept.x, 1e-9) << row.what;
+        EXPECT_NEAR(kept.y, row.kept.y, 1e-9) << row.what;
+    }
+}
+
+TEST_F(EditingTest, APaperChangeSaysHowManyItemsNoLongerLieOnThePaper)
+{
+    put({item({100, 50}, {60, 60}), item({100, 50}, {500, 700}), item({100, 50}, {560, 300})});
+    QSignalSpy notices(model.get(), &LayoutModel::noticeShown);
+    model->setSettings({PaperFormat::a5, false, false, std::nullopt}); // 419.53 x 595.28
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0][0].toString(), QStringLiteral("2 items lie outside the paper: they will not print."));
+    model->setSettings({PaperFormat::a5, true, false, std::nullopt}); // landscape: 595.28 x 419.53
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_EQ(notices[1][0].toString(), QStringLiteral("1 item lies outside the paper: it will not print."));
+    model->setSettings({PaperFormat::a4, false, false, std::nullopt});
+    EXPECT_EQ(notices.size(), 2) << "all on the paper: nothing to say";
 }

@@ -208,6 +208,13 @@ void SheetCanvasView::moveTo(const MoveDrag &drag, Point p, bool snapping)
             delta.y += sy->offset;
         }
     }
+    // Past the canvas edge an item would be lost from sight: some of it stays on the paper.
+    const Point kept = LayoutModel::keepOnPaper(moving, delta, m_model.sheetSize());
+    if (kept.x != delta.x)
+        m_guideX.reset();
+    if (kept.y != delta.y)
+        m_guideY.reset();
+    delta = kept;
     for (PlacedItem &item : moving) {
         item.center = {item.center.x + delta.x, item.center.y + delta.y};
         m_transient.insert(item.id, item);

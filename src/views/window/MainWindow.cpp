@@ -57,6 +57,7 @@ struct MainWindow::Actions {
     QAction *deleteSheet = nullptr;
     QAction *previousSheet = nullptr;
     QAction *nextSheet = nullptr;
+    QAction *reopen = nullptr;
     QAction *settings = nullptr;  // toolbar: toggles the inspector
     QAction *sidePanel = nullptr; // View menu: the same, for the keyboard
     QAction *paste = nullptr;
@@ -93,6 +94,7 @@ MainWindow::MainWindow(LayoutModel &model, QWidget *parent)
         updateOverlays();
     });
     connect(&m_model, &LayoutModel::selectionChanged, this, &MainWindow::updateActions);
+    connect(&m_model, &LayoutModel::lastLayoutChanged, this, &MainWindow::updateActions);
     connect(&m_model, &LayoutModel::settingsChanged, this, &MainWindow::updateTitle);
     connect(&m_model, &LayoutModel::loadingCountChanged, this, &MainWindow::updateOverlays);
     connect(&m_model, &LayoutModel::noticeChanged, this, [this] {
@@ -242,6 +244,8 @@ void MainWindow::buildMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     add(file, tr("New Layout"), QKeySequence(Qt::CTRL | Qt::Key_N), [&model] { model.clearAll(); });
     add(file, tr("Add Files…"), QKeySequence(Qt::CTRL | Qt::Key_O), [&model] { model.showOpenPanel(); });
+    a.reopen = add(file, tr("Reopen Last Layout"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                   [&model] { model.reopenLastLayout(); });
     file->addSeparator();
     a.needsItems.push_back(
         add(file, tr("Export PDF…"), QKeySequence(Qt::CTRL | Qt::Key_E), [&model] { model.exportPDF(); }));
@@ -405,6 +409,7 @@ void MainWindow::updateActions()
     a.deleteSheet->setEnabled(!(count == 1 && m_model.sheets().front().items.empty()));
     a.previousSheet->setEnabled(index > 0);
     a.nextSheet->setEnabled(index + 1 < count);
+    a.reopen->setEnabled(m_model.canReopenLastLayout());
 }
 
 void MainWindow::updateTitle()

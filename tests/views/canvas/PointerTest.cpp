@@ -154,3 +154,23 @@ TEST_F(CanvasPointerTest, CursorShowsWhatAPressWouldDo)
     release(at(200, 300));
     EXPECT_EQ(view->viewport()->cursor().shape(), Qt::OpenHandCursor);
 }
+
+TEST_F(CanvasPointerTest, ADragPastTheCanvasEdgeKeepsFiveMillimetresOnThePaper)
+{
+    const double keep = 5 * kPointsPerMM;
+    // Far beyond the top-left corner of the view, with snapping off.
+    press(at(200, 300));
+    drag(at(-2000, -3000), Qt::ControlModifier);
+    release(at(-2000, -3000), Qt::ControlModifier);
+    EXPECT_NEAR(itemById(a).frame().maxX(), keep, 1e-9);
+    EXPECT_NEAR(itemById(a).frame().maxY(), keep, 1e-9);
+    EXPECT_EQ(stack.undoText(), "Move");
+
+    // And past the bottom-right one, with snapping on.
+    press(at(itemById(b).center.x, itemById(b).center.y));
+    drag(at(5000, 6000));
+    release(at(5000, 6000));
+    const Size sheet = model->sheetSize();
+    EXPECT_NEAR(itemById(b).frame().minX(), sheet.width - keep, 1e-9);
+    EXPECT_NEAR(itemById(b).frame().minY(), sheet.height - keep, 1e-9);
+}

@@ -54,8 +54,8 @@ TEST_F(WindowTest, MenusHaveTheirTitlesOrderSeparatorsAndShortcuts)
     EXPECT_EQ(menuTitles(window->menuBar()), (QStringList{"File", "Edit", "Arrange", "Sheet", "View", "Help"}));
     const std::map<QString, QStringList> expected = {
         {"Edit", {"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "-", "Paste\tCtrl+V", "Select All\tCtrl+A"}},
-        {"File", {"New Layout\tCtrl+N", "Add Files…\tCtrl+O", "-", "Export PDF…\tCtrl+E", "Print…\tCtrl+P", "-",
-                  "Quit\tCtrl+Q"}},
+        {"File", {"New Layout\tCtrl+N", "Add Files…\tCtrl+O", "Reopen Last Layout\tCtrl+Shift+T", "-",
+                  "Export PDF…\tCtrl+E", "Print…\tCtrl+P", "-", "Quit\tCtrl+Q"}},
         {"Arrange", {"Rotate Right\tCtrl+R", "Rotate Left\tCtrl+L", "Duplicate\tCtrl+D", "-", "Actual Size\tCtrl+0",
                      "Fit to Printable Area\tCtrl+9", "-", "Align Left", "Align Horizontal Center", "Align Right",
                      "Align Top", "Align Vertical Center", "Align Bottom", "-", "Bring to Front", "Send to Back", "-",

@@ -13,21 +13,6 @@ namespace {
 
 QString data(const char *name) { return QStringLiteral(MODEL_DATA "/") + QLatin1String(name); }
 
-// The environment of a desktop session of its own: a private runtime folder
-// (where the single-instance socket lives) and private settings.
-QProcessEnvironment sessionEnvironment(const QTemporaryDir &dir)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("CUPS_SERVER"), dir.filePath(QStringLiteral("no-cups.sock")));
-    return env;
-}
-
 TEST(Shell, ASecondLaunchHandsItsFilesToTheFirstAndExits)
 {
     QTemporaryDir dir;

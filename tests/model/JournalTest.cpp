@@ -1,0 +1,112 @@
+// The journal's file format: what it writes reads back exactly, and what it
+// did not write is refused.
+#include "model/LayoutJournal.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cartolo;
+using namespace cartolo::journal;
+
+namespace {
+
+Document sample()
+{
+    Document d;
+    d.currentSheetIndex = 1;
+    d.settings.settings = {PaperFormat::photo13x18, true, true, QStringLiteral("Office")};
+    d.settings.gapMM = 2.5;
+    d.settings.itemsPerSheet = 6;
+    d.settings.anchorBottom = false;
+    SheetRecord first{QUuid::createUuid(), {}};
+    // Centres and widths as arithmetic leaves them: every bit must come back.
+    first.items.push_back({QUuid::createUuid(), "/tmp/caf\xe9 \xff.jpg", {}, {}, -1, {0.1 + 0.2, 1.0 / 3}, 1e-3 * 7, 3});
+    first.items.push_back({QUuid::createUuid(), "/tmp/\xc3\xa9t\xc3\xa9.pdf", {}, {}, 4, {-12.75, 841.8897637795277}, 595.2755905511812, 0});
+    SheetRecord second{QUuid::createUuid(), {}};
+    second.items.push_back({QUuid::createUuid(), {}, QStringLiteral("0123456789abcdef0123456789abcdef.png"),
+                            QStringLiteral("Pasted Image"), -1, {5e-324, 1e300}, 64, 1});
+    d.sheets = {first, second, {QUuid::createUuid(), {}}};
+    return d;
+}
+
+TEST(JournalFormat, WhatIsWrittenReadsBackExactly)
+{
+    const Document written = sample();
+    ReadError error = ReadError::unreadable;
+    const std::optional<Document> read = fromJson(toJson(written), &error);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(error, ReadError::none);
+    EXPECT_EQ(read->currentSheetIndex, 1);
+    EXPECT_EQ(read->settings, written.settings);
+    EXPECT_FALSE(read->clean);
+    ASSERT_EQ(read->sheets.size(), written.sheets.size());
+    for (size_t s = 0; s < written.sheets.size(); ++s) {
+        const SheetRecord &a = written.sheets[s];
+        const SheetRecord &b = read->sheets[s];
+        EXPECT_EQ(a.id, b.id);
+        ASSERT_EQ(a.items.size(), b.items.size());
+        for (size_t i = 0; i < a.items.size(); ++i) {
+            const Item &x = a.items[i];
+            const Item &y = b.items[i];
+            EXPECT_EQ(x.id, y.id);
+            EXPECT_EQ(x.path, y.path) << "file names keep every byte";
+            EXPECT_EQ(x.image, y.image);
+            EXPECT_EQ(x.name, y.name);
+            EXPECT_EQ(x.pageIndex, y.pageIndex);
+            EXPECT_EQ(x.center, y.center);
+            EXPECT_EQ(x.width, y.width);
+            EXPECT_EQ(x.rotation, y.rotation);
+        }
+    }
+}
+
+TEST(JournalFormat, WhatItDidNotWriteIsRefused)
+{
+    const Document document = sample();
+    const QByteArray good = toJson(document);
+    const QByteArray item = document.sheets[0].items[0].id.toString(QUuid::WithoutBraces).toLatin1();
+    const QByteArray other = document.sheets[0].items[1].id.toString(QUuid::WithoutBraces).toLatin1();
+    struct Row {
+        QByteArray json;
+        ReadError error;
+        const char *what;
+    };
+    QByteArray duplicate = good;
+    duplicate.replace(other, item);
+    const Row rows[] = {
+        {good.left(good.size() / 2), ReadError::unreadable, "cut short"},
+        {"[]", ReadError::unreadable, "not an object"},
+        {QByteArray(good).replace("\"version\":1", "\"version\":2"), ReadError::futureVersion, "a later format"},
+        {QByteArray(good).replace("0123456789abcdef0123456789abcdef.png", "../../etc/passwd"), ReadError::unreadable,
+         "a picture outside its folder"},
+        {QByteArray(good).replace("\"width\":64", "\"width\":-64"), ReadError::unreadable, "a negative width"},
+        {QByteArray(good).replace("\"currentSheetIndex\":1", "\"currentSheetIndex\":3"), ReadError::unreadable,
+         "no such sheet"},
+        {QByteArray(good).replace("\"paper\":\"photo13x18\"", "\"paper\":\"b5\""), ReadError::unreadable,
+         "an unknown paper"},
+        {duplicate, ReadError::unreadable, "two items of one id"},
+    };
+    for (const Row &row : rows) {
+        ASSERT_NE(row.json, good) << row.what;
+        ReadError error = ReadError::none;
+        EXPECT_FALSE(fromJson(row.json, &error)) << row.what;
+        EXPECT_EQ(error, row.error) << row.what;
+    }
+}
+
+TEST(JournalFormat, AtomicWritesLeaveNoTemporaryFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.json"));
+    ASSERT_TRUE(writeAtomically(path, "first"));
+    ASSERT_TRUE(writeAtomically(path, "second"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("layout.json")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "second");
+    EXPECT_FALSE(writeAtomically(dir.filePath(QStringLiteral("missing/layout.json")), "x"));
+}
+
+} // namespace

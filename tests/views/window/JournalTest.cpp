@@ -1,0 +1,210 @@
+// The journal through the real application in a second process: a crash, a
+// normal quit, files gone, pictures in memory and journals that do not read.
+#include "WindowFixture.h"
+
+#include "model/LayoutJournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace cartolo::test {
+namespace {
+
+QString data(const char *name) { return QStringLiteral(MODEL_DATA "/") + QLatin1String(name); }
+
+// One desktop session: private runtime, settings and state folders.
+class JournalAppTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QProcess app;
+
+    QString stateFolder() const { return dir.filePath(QStringLiteral("state/cartolo")); }
+    QString journalPath() const { return stateFolder() + QStringLiteral("/layout.json"); }
+
+    void TearDown() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.kill();
+            app.waitForFinished(10000);
+        }
+    }
+
+    void start()
+    {
+        app.setProcessEnvironment(sessionEnvironment(dir));
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QStringLiteral(JOURNAL_APP), {});
+        ASSERT_TRUE(app.waitForStarted(20000));
+    }
+
+    // Sends one command and returns its answer line.
+    QByteArray send(const QByteArray &command)
+    {
+        app.write(command + '\n');
+        QByteArray line;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (app.canReadLine()) {
+                    line = app.readLine().trimmed();
+                    return true;
+                }
+                return app.state() == QProcess::NotRunning;
+            },
+            60000);
+        EXPECT_FALSE(line.isEmpty()) << command.toStdString() << ": no answer";
+        return line;
+    }
+    void ok(const QByteArray &command) { EXPECT_EQ(send(command), "ok") << command.toStdString(); }
+    QJsonObject dump() { return QJsonDocument::fromJson(send("dump")).object(); }
+
+    // The journal on disk holds `layout` (same sheets, items, geometry and current sheet).
+    bool journalHolds(const QJsonObject &layout) const
+    {
+        const std::optional<journal::Document> document = journal::readFile(journalPath());
+        if (!document || document->currentSheetIndex != layout[QStringLiteral("current")].toInt())
+            return false;
+        const QJsonArray sheets = layout[QStringLiteral("sheets")].toArray();
+        if (document->sheets.size() != size_t(sheets.size()))
+            return false;
+        for (qsizetype s = 0; s < sheets.size(); ++s) {
+            const QJsonArray items = sheets[s][QStringLiteral("items")].toArray();
+            const journal::SheetRecord &sheet = document->sheets[size_t(s)];
+            if (sheet.id.toString() != sheets[s][QStringLiteral("id")].toString() || sheet.items.size() != size_t(items.size()))
+                return false;
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const journal::Item &item = sheet.items[size_t(i)];
+                const QJsonObject shown = items[i].toObject();
+                if (item.id.toString() != shown[QStringLiteral("id")].toString()
+                    || item.center.x != shown[QStringLiteral("x")].toDouble()
+                    || item.center.y != shown[QStringLiteral("y")].toDouble()
+                    || item.width != shown[QStringLiteral("width")].toDouble()
+                    || item.rotation != shown[QStringLiteral("rotation")].toInt())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Lays out three files and a pasted picture over two sheets and edits them.
+    QJsonObject layOutAndEdit(const QString &copiedFile)
+    {
+        ok("add " + QFile::encodeName(data("blue.jpg")) + ' ' + QFile::encodeName(copiedFile) + ' '
+           + QFile::encodeName(data("two-pages.pdf")));
+        ok("paste 64 48");
+        ok("select-all");
+        ok("nudge 3.25 -1.125");
+        ok("rotate");
+        ok("new-sheet");
+        ok("sheet 0");
+        return dump();
+    }
+};
+
+QJsonArray withoutItemsNamed(const QJsonArray &sheets, const QString &name)
+{
+    QJsonArray result;
+    for (const QJsonValue &sheet : sheets) {
+        QJsonArray items;
+        for (const QJsonValue &item : sheet[QStringLiteral("items")].toArray()) {
+            if (item[QStringLiteral("name")].toString() != name)
+                items.append(item);
+        }
+        QJsonObject kept = sheet.toObject();
+        kept[QStringLiteral("items")] = items;
+        result.append(kept);
+    }
+    return result;
+}
+
+TEST_F(JournalAppTest, AfterACrashTheLayoutComesBackExactlyButForAFileThatIsGone)
+{
+    const QString copy = dir.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(QFile::copy(data("red.png"), copy));
+    start();
+    const QJsonObject before = layOutAndEdit(copy);
+    ASSERT_GE(before[QStringLiteral("sheets")].toArray().size(), 2);
+    QElapsedTimer sinceLastChange;
+    sinceLastChange.start();
+    // The last change reaches the disk within 2 s.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return journalHolds(before); }, 5000));
+    EXPECT_LE(sinceLastChange.elapsed(), 2000);
+    app.kill(); // SIGKILL: no chance to say goodbye
+    ASSERT_TRUE(app.waitForFinished(10000));
+    ASSERT_TRUE(QFile::remove(copy));
+
+    start();
+    ok("restored");
+    const QJsonObject after = dump();
+    EXPECT_EQ(after[QStringLiteral("sheets")].toArray(),
+              withoutItemsNamed(before[QStringLiteral("sheets")].toArray(), QStringLiteral("red.png")));
+    EXPECT_EQ(after[QStringLiteral("current")], before[QStringLiteral("current")]);
+    const QString notice = after[QStringLiteral("notice")].toString();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Restored the layout from the last session.\n"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("“red.png”"))) << notice.toStdString();
+    EXPECT_EQ(QDir(stateFolder() + QStringLiteral("/images")).entryList(QDir::Files).size(), 1)
+        << "the pasted picture, stored once";
+
+    // One step: undo gives the empty layout a start has.
+    ok("undo");
+    const QJsonArray emptied = dump()[QStringLiteral("sheets")].toArray();
+    ASSERT_EQ(emptied.size(), 1);
+    EXPECT_TRUE(emptied[0][QStringLiteral("items")].toArray().isEmpty());
+}
+
+TEST_F(JournalAppTest, AfterANormalQuitTheStartIsEmptyAndTheLastLayoutReopens)
+{
+    start();
+    const QJsonObject before = layOutAndEdit(data("red.png"));
+    ok("quit");
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitCode(), 0);
+
+    start();
+    QJsonObject fresh = dump();
+    EXPECT_EQ(fresh[QStringLiteral("sheets")].toArray().size(), 1);
+    EXPECT_TRUE(fresh[QStringLiteral("sheets")][0][QStringLiteral("items")].toArray().isEmpty());
+    EXPECT_TRUE(fresh[QStringLiteral("reopen")].toBool());
+
+    ok("reopen");
+    const QJsonObject reopened = dump();
+    EXPECT_EQ(reopened[QStringLiteral("sheets")], before[QStringLiteral("sheets")]);
+    EXPECT_EQ(reopened[QStringLiteral("current")], before[QStringLiteral("current")]);
+    EXPECT_EQ(reopened[QStringLiteral("undo")].toString(), QStringLiteral("Reopen Last Layout"));
+    EXPECT_FALSE(reopened[QStringLiteral("reopen")].toBool()) << "the layout is no longer empty";
+}
+
+TEST_F(JournalAppTest, AJournalThatDoesNotReadIsSetAsideAndTheStartIsEmpty)
+{
+    const QByteArray future = R"({"format": "cartolo-layout", "version": 99, "sheets": []})";
+    for (const QByteArray &content : {QByteArray("{\"format\": \"cartolo-layout\", \"vers"), future}) {
+        QDir().mkpath(stateFolder());
+        QFile::remove(journalPath() + QStringLiteral(".broken"));
+        QFile file(journalPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+
+        start();
+        const QJsonObject state = dump();
+        EXPECT_TRUE(state[QStringLiteral("sheets")][0][QStringLiteral("items")].toArray().isEmpty());
+        EXPECT_TRUE(state[QStringLiteral("notice")].toString().contains(QStringLiteral("layout.json.broken")));
+        EXPECT_FALSE(state[QStringLiteral("reopen")].toBool());
+        QFile broken(journalPath() + QStringLiteral(".broken"));
+        ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
+        EXPECT_EQ(broken.readAll(), content);
+        ok("quit");
+        ASSERT_TRUE(app.waitForFinished(30000));
+        EXPECT_EQ(app.exitCode(), 0);
+    }
+}
+
+} // namespace
+} // namespace cartolo::test
