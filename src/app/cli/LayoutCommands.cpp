@@ -78,6 +78,10 @@ std::optional<int> parse(const char *name, const QString &description, Output ou
     if (output == Output::pdf)
         parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, tr("The PDF file to write."),
                           QStringLiteral("OUT.pdf")});
+    const QCommandLineOption journal(QStringLiteral("journal"),
+                                     tr("The layout of the window's journal instead of files (read only)."));
+    if (output == Output::json)
+        parser.addOption(journal);
     if (output == Output::printer)
         parser.addOption({QStringLiteral("copies"), tr("Number of copies (1 to 999)."), QStringLiteral("N")});
 
@@ -89,6 +93,7 @@ std::optional<int> parse(const char *name, const QString &description, Output ou
         out << usageOf(name, parser);
         return Ok;
     }
+    command.options.journal = output == Output::json && parser.isSet(journal);
     std::optional<QString> error = readLayoutOptions(parser, command.options);
     if (!error && output == Output::pdf) {
         command.outputPath = parser.value(QStringLiteral("output"));
@@ -138,8 +143,14 @@ int runLayout(const QStringList &args, QTextStream &out, QTextStream &err)
                             args, out, err, command))
         return *status;
     LayoutSession session(command.options, err);
-    if (!buildLayout("layout", session, err))
+    if (command.options.journal) {
+        if (const std::optional<QString> error = session.restoreJournal()) {
+            err << "cartolo layout: " << *error << '\n';
+            return Failed;
+        }
+    } else if (!buildLayout("layout", session, err)) {
         return Failed;
+    }
     reportPaperStatus(session);
     out << layoutJson(session.model(), session.notices()) << '\n';
     return Ok;

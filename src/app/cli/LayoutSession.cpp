@@ -97,7 +97,9 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
     }
     options.cropMarks = isSet("crop-marks");
     options.files = parser.positionalArguments();
-    if (options.files.isEmpty())
+    if (options.journal && !options.files.isEmpty())
+        return tr("--journal takes no files");
+    if (options.files.isEmpty() && !options.journal)
         return tr("no files given");
     return std::nullopt;
 }
@@ -190,6 +192,25 @@ bool LayoutSession::build()
         break;
     }
     return true;
+}
+
+std::optional<QString> LayoutSession::restoreJournal()
+{
+    // Read only: what the window finds at its next start stays as it is.
+    const QString folder = journal::defaultFolder();
+    const QString path = journal::newestJournal(folder);
+    journal::ReadError error = journal::ReadError::none;
+    const std::optional<journal::Document> document = journal::readFile(path, &error);
+    if (!document) {
+        switch (error) {
+        case journal::ReadError::missing: return tr("there is no layout journal in %1").arg(folder);
+        case journal::ReadError::futureVersion: return tr("%1 was written by a later version of Cartolo").arg(path);
+        default: return tr("%1 cannot be read").arg(path);
+        }
+    }
+    m_model->restoreLayout(*document, journal::imageFolder(folder), tr("Restore Layout"));
+    waitUntilIdle();
+    return std::nullopt;
 }
 
 void LayoutSession::progress(const QString &text)

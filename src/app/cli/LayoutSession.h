@@ -32,6 +32,7 @@ struct LayoutOptions {
     Arrange arrange = Arrange::none;
     std::optional<int> itemsPerSheet;
     bool cropMarks = false;
+    bool journal = false; // `layout --journal`: the window's journal instead of files
     QStringList files;
 };
 
@@ -48,6 +49,9 @@ public:
 
     // Imports the files and arranges them; false when no file gave an item.
     bool build();
+    // Brings back the layout of the window's journal, its paper and settings
+    // with it; the reason when there is none to read.
+    std::optional<QString> restoreJournal();
 
     LayoutModel &model() { return *m_model; }
     ScriptedDialogs &dialogs() { return *m_dialogs; }

@@ -20,6 +20,12 @@ namespace {
 
 QString data(const char *name) { return QStringLiteral(MODEL_DATA "/") + QLatin1String(name); }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // One desktop session: private runtime, settings and state folders.
 class JournalAppTest : public ::testing::Test {
 protected:
@@ -139,12 +145,35 @@ TEST_F(JournalAppTest, AfterACrashTheLayoutComesBackExactlyButForAFileThatIsGone
     app.kill(); // SIGKILL: no chance to say goodbye
     ASSERT_TRUE(app.waitForFinished(10000));
     ASSERT_TRUE(QFile::remove(copy));
+    const QJsonArray kept = withoutItemsNamed(before[QStringLiteral("sheets")].toArray(), QStringLiteral("red.png"));
+
+    // The command line shows the journal and leaves it as it is.
+    const QByteArray journalBytes = readAll(journalPath());
+    QProcess cli;
+    cli.setProcessEnvironment(sessionEnvironment(dir));
+    cli.start(QStringLiteral(CARTOLO_BINARY), {QStringLiteral("layout"), QStringLiteral("--journal")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject printed = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    EXPECT_EQ(printed[QStringLiteral("currentSheetIndex")], before[QStringLiteral("current")]);
+    ASSERT_EQ(printed[QStringLiteral("sheets")].toArray().size(), kept.size());
+    for (qsizetype s = 0; s < kept.size(); ++s) {
+        const QJsonArray items = printed[QStringLiteral("sheets")][s][QStringLiteral("items")].toArray();
+        const QJsonArray expected = kept[s][QStringLiteral("items")].toArray();
+        ASSERT_EQ(items.size(), expected.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i][QStringLiteral("name")], expected[i][QStringLiteral("name")]);
+            EXPECT_EQ(items[i][QStringLiteral("center")], (QJsonArray{expected[i][QStringLiteral("x")], expected[i][QStringLiteral("y")]}));
+            EXPECT_EQ(items[i][QStringLiteral("width")], expected[i][QStringLiteral("width")]);
+            EXPECT_EQ(items[i][QStringLiteral("rotation")], expected[i][QStringLiteral("rotation")]);
+        }
+    }
+    EXPECT_EQ(readAll(journalPath()), journalBytes);
 
     start();
     ok("restored");
     const QJsonObject after = dump();
-    EXPECT_EQ(after[QStringLiteral("sheets")].toArray(),
-              withoutItemsNamed(before[QStringLiteral("sheets")].toArray(), QStringLiteral("red.png")));
+    EXPECT_EQ(after[QStringLiteral("sheets")].toArray(), kept);
     EXPECT_EQ(after[QStringLiteral("current")], before[QStringLiteral("current")]);
     const QString notice = after[QStringLiteral("notice")].toString();
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Restored the layout from the last session.\n"))) << notice.toStdString();
@@ -197,9 +226,7 @@ TEST_F(JournalAppTest, AJournalThatDoesNotReadIsSetAsideAndTheStartIsEmpty)
         EXPECT_TRUE(state[QStringLiteral("sheets")][0][QStringLiteral("items")].toArray().isEmpty());
         EXPECT_TRUE(state[QStringLiteral("notice")].toString().contains(QStringLiteral("layout.json.broken")));
         EXPECT_FALSE(state[QStringLiteral("reopen")].toBool());
-        QFile broken(journalPath() + QStringLiteral(".broken"));
-        ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
-        EXPECT_EQ(broken.readAll(), content);
+        EXPECT_EQ(readAll(journalPath() + QStringLiteral(".broken")), content);
         ok("quit");
         ASSERT_TRUE(app.waitForFinished(30000));
         EXPECT_EQ(app.exitCode(), 0);
