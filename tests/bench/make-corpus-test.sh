@@ -58,10 +58,9 @@ done
 # With vips and exiftool missing, it names them and their packages, and
 # removes the folder it made for the corpus.
 mkdir "$work/path"
-for tool in /usr/bin/*; do
-  case ${tool##*/} in vips | vipsheader | exiftool) ;; *) ln -s "$tool" "$work/path/${tool##*/}" ;; esac
-done
-for tool in "$bin"/*; do ln -sf "$tool" "$work/path/${tool##*/}"; done
+ln -s /usr/bin/* "$work/path/"
+rm -f "$work/path/vips" "$work/path/vipsheader" "$work/path/exiftool"
+ln -sf "$bin"/* "$work/path/"
 rm -f "$work/calls"
 PATH="$work/path" bash "$script" "$work/new" >"$work/out" 2>"$work/err"
 status=$?
