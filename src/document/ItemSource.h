@@ -3,6 +3,7 @@
 #include "document/Bitmap.h"
 #include "document/Geometry.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -12,6 +13,19 @@
 namespace cartolo {
 
 class PdfDocument; // an open PDF document, defined by the sources library
+
+// The ICC profile a picture carries, checked when it was loaded: it opens,
+// and its colour space is the picture's. Sources whose files carry the same
+// bytes share one.
+struct ColourProfile {
+    enum class Space { grey, rgb, cmyk };
+    QByteArray data; // the profile as the file holds it
+    QString name;    // its description, such as "Adobe RGB (1998)"
+    Space space = Space::rgb;
+
+    int components() const { return space == Space::grey ? 1 : space == Space::rgb ? 3 : 4; }
+};
+using ColourProfilePtr = std::shared_ptr<const ColourProfile>;
 
 // The loaded content behind placed items: one image or one PDF page. Created
 // complete by a loader, never changed, shared by every item that shows it;
@@ -37,6 +51,10 @@ struct ItemSource {
     // hundred of them would take gigabytes.
     Size previewSize;               // pixels of that preview
     BitmapPtr thumbnail;            // the preview reduced to at most 200 px; null when rendering failed
+    // Pictures only: the profile their numbers mean, which output keeps and
+    // views convert to sRGB from. Null when the file has none, or one that is
+    // damaged or of another colour space: such pictures count as sRGB.
+    ColourProfilePtr profile;
 
     bool isPdfPage() const { return std::holds_alternative<PdfPage>(content); }
 };

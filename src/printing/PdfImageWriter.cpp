@@ -1,5 +1,6 @@
 #include "PdfImageWriter.h"
 
+#include "sources/ColourProfiles.h"
 #include "sources/ItemSources.h"
 #include "sources/VipsSupport.h"
 
@@ -103,17 +104,22 @@ cairo_matrix_t exifOrientation(int orientation, Size stored)
     return m;
 }
 
-QPDFObjectHandle imageDictionary(int width, int height, const char *colourSpace, const char *filter)
+QPDFObjectHandle imageDictionary(int width, int height, const QPDFObjectHandle &colourSpace, const char *filter)
 {
     QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
     dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
     dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
     dict.replaceKey("/Width", QPDFObjectHandle::newInteger(width));
     dict.replaceKey("/Height", QPDFObjectHandle::newInteger(height));
-    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(colourSpace));
+    dict.replaceKey("/ColorSpace", colourSpace);
     dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
     dict.replaceKey("/Filter", QPDFObjectHandle::newName(filter));
     return dict;
+}
+
+const char *deviceSpace(int components)
+{
+    return components == 1 ? "/DeviceGray" : components == 4 ? "/DeviceCMYK" : "/DeviceRGB";
 }
 
 QPDFObjectHandle stream(QPDF &pdf, QPDFObjectHandle dict, std::shared_ptr<QPDFObjectHandle::StreamDataProvider> data)
@@ -180,11 +186,11 @@ public:
         }
     }
 
-    // `bands` bytes per pixel, the same for every row: grey, grey and alpha,
-    // RGB or RGB and alpha, not premultiplied.
-    void addRow(const unsigned char *pixels, int width, int bands)
+    // `bands` bytes per pixel, the same for every row: `colours` colour bands
+    // (1 grey, 3 RGB, 4 CMYK), then alpha when there is one more, not premultiplied.
+    void addRow(const unsigned char *pixels, int width, int bands, int colours)
     {
-        m_colours = bands <= 2 ? 1 : 3;
+        m_colours = colours;
         if (bands == m_colours) {
             m_colourFlate.write(pixels, size_t(width) * size_t(bands));
             return;
@@ -204,7 +210,7 @@ public:
     struct Ranges {
         qint64 colourStart, colourLength, alphaStart, alphaLength;
         bool translucent;
-        bool grey;
+        int colours;
     };
     Ranges finish()
     {
@@ -212,7 +218,7 @@ public:
         m_alphaFlate.finish();
         m_done = true;
         return {m_colourStart, m_colour.end() - m_colourStart, m_alphaStart, m_alpha.end() - m_alphaStart,
-                m_translucent, m_colours == 1};
+                m_translucent, m_colours};
     }
 
 private:
@@ -248,9 +254,9 @@ const PdfImageWriter::Image *PdfImageWriter::image(const ItemSourcePtr &source)
         if (content->embedded)
             made = bitmapImage(*content->embedded);
         if (!made && !content->embedded && content->path)
-            made = passThrough(*content->path);
+            made = passThrough(*content->path, source->profile);
         if (!made && !content->embedded && content->path)
-            made = decoded(*content->path);
+            made = decoded(*content->path, source->profile);
         // Pictures that libvips does not read (BMP, ICO, TGA); else the best stand-in.
         if (!made) {
             if (const BitmapPtr full = ItemSources::makeFullImage(*source))
@@ -262,18 +268,37 @@ const PdfImageWriter::Image *PdfImageWriter::image(const ItemSourcePtr &source)
     return it->has_value() ? &**it : nullptr;
 }
 
-std::optional<PdfImageWriter::Image> PdfImageWriter::passThrough(const QString &path)
+QPDFObjectHandle PdfImageWriter::colourSpace(const ColourProfilePtr &profile, int components)
+{
+    if (!profile || profile->components() != components)
+        return QPDFObjectHandle::newName(deviceSpace(components));
+    auto it = m_profiles.constFind(profile->data);
+    if (it == m_profiles.constEnd()) {
+        QPDFObjectHandle data = QPDFObjectHandle::newStream(&m_pdf, profile->data.toStdString());
+        data.getDict().replaceKey("/N", QPDFObjectHandle::newInteger(components));
+        data.getDict().replaceKey("/Alternate", QPDFObjectHandle::newName(deviceSpace(components)));
+        QPDFObjectHandle space = QPDFObjectHandle::newArray({QPDFObjectHandle::newName("/ICCBased"), data});
+        it = m_profiles.insert(profile->data, m_pdf.makeIndirectObject(space));
+    }
+    return *it;
+}
+
+std::optional<PdfImageWriter::Image> PdfImageWriter::passThrough(const QString &path, const ColourProfilePtr &profile)
 {
     const std::optional<ItemSources::JpegInfo> info = ItemSources::jpegInfo(path);
-    // CMYK and YCCK data would need their inversion conventions guessed: decode those.
-    if (!info || (info->components != 1 && info->components != 3) || info->width <= 0 || info->height <= 0)
+    if (!info || (info->components != 1 && info->components != 3 && info->components != 4) || info->width <= 0
+        || info->height <= 0)
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !endsWithImage(file))
         return std::nullopt;
 
-    const QPDFObjectHandle dict = imageDictionary(info->width, info->height,
-                                                  info->components == 1 ? "/DeviceGray" : "/DeviceRGB", "/DCTDecode");
+    QPDFObjectHandle dict =
+        imageDictionary(info->width, info->height, colourSpace(profile, info->components), "/DCTDecode");
+    // Adobe's applications store CMYK inverted and say so by their marker;
+    // readers decode it as stored.
+    if (info->invertedCmyk)
+        dict.replaceKey("/Decode", QPDFObjectHandle::parse("[1 0 1 0 1 0 1 0]"));
     const Size stored{double(info->width), double(info->height)};
     const bool turned = info->orientation >= 5 && info->orientation <= 8;
     return Image{stream(m_pdf, dict, std::make_shared<FileProvider>(path)), exifOrientation(info->orientation, stored),
@@ -330,20 +355,43 @@ vips::ImagePtr greyOrSrgb8(VipsImage *image)
     return result;
 }
 
+// 16 bits rounded to 8 within the picture's own colour space: what printers
+// take, at half the data; 8 bits are as many as the untagged pictures get.
+vips::ImagePtr eightBits(VipsImage *image)
+{
+    VipsImage *out = nullptr;
+    if (image->BandFmt == VIPS_FORMAT_UCHAR) {
+        g_object_ref(image);
+        out = image;
+    } else if (vips_linear1(image, &out, 1.0 / 257, 0.0, "uchar", TRUE, nullptr) != 0) {
+        vips::clearError();
+        return nullptr;
+    }
+    return vips::ImagePtr(out);
+}
+
 } // namespace
 
-std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path)
+std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path, const ColourProfilePtr &profile)
 {
     const vips::OpenedImage opened = vips::open(path);
     if (!opened.image)
         return std::nullopt;
-    const int orientation = vips::orientation(opened.image.get());
-    const vips::ImagePtr image = greyOrSrgb8(opened.image.get());
+    VipsImage *input = opened.image.get();
+    const int orientation = vips::orientation(input);
+    // A picture keeps the numbers of its own profile; CMYK keeps its ink
+    // even without one, as no profile says how it would look in RGB.
+    const bool tagged = profile && colour::fits(*profile, input);
+    const bool cmyk = !tagged && vips_image_guess_interpretation(input) == VIPS_INTERPRETATION_CMYK
+                      && (input->Bands == 4 || input->Bands == 5)
+                      && (input->BandFmt == VIPS_FORMAT_UCHAR || input->BandFmt == VIPS_FORMAT_USHORT);
+    const vips::ImagePtr image = tagged || cmyk ? eightBits(input) : greyOrSrgb8(input);
     if (!image || !m_colour->open() || !m_alpha->open())
         return std::nullopt;
     const int bands = image->Bands;
+    const int colours = tagged ? profile->components() : cmyk ? 4 : bands <= 2 ? 1 : 3;
     Encoder encoder(*m_colour, *m_alpha);
-    SinkContext sink{[&](const unsigned char *pixels, int width) { encoder.addRow(pixels, width, bands); },
+    SinkContext sink{[&](const unsigned char *pixels, int width) { encoder.addRow(pixels, width, bands, colours); },
                      image->Xsize};
     // Rows arrive in order from libvips' sequential pipeline: the picture is
     // never whole in memory, however large.
@@ -354,7 +402,7 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path
             m_error = QCoreApplication::translate("PdfExport", "The temporary folder is full or cannot be written.");
         return std::nullopt;
     }
-    return finish(encoder, image->Xsize, image->Ysize, orientation);
+    return finish(encoder, image->Xsize, image->Ysize, orientation, tagged ? profile : nullptr);
 }
 
 std::optional<PdfImageWriter::Image> PdfImageWriter::bitmapImage(const Bitmap &bitmap)
@@ -378,7 +426,7 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::bitmapImage(const Bitmap &b
                 out[2] = straight(p & 0xFF);
                 out[3] = uchar(a);
             }
-            encoder.addRow(row.data(), width, 4);
+            encoder.addRow(row.data(), width, 4, 3);
         }
     } catch (const std::exception &) {
         m_error = QCoreApplication::translate("PdfExport", "The temporary folder is full or cannot be written.");
@@ -387,7 +435,8 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::bitmapImage(const Bitmap &b
     return finish(encoder, width, bitmap.height(), 1);
 }
 
-std::optional<PdfImageWriter::Image> PdfImageWriter::finish(Encoder &encoder, int width, int height, int orientation)
+std::optional<PdfImageWriter::Image> PdfImageWriter::finish(Encoder &encoder, int width, int height, int orientation,
+                                                            const ColourProfilePtr &profile)
 {
     Encoder::Ranges ranges;
     try {
@@ -396,9 +445,11 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::finish(Encoder &encoder, in
         m_error = QCoreApplication::translate("PdfExport", "The temporary folder is full or cannot be written.");
         return std::nullopt;
     }
-    QPDFObjectHandle dict = imageDictionary(width, height, ranges.grey ? "/DeviceGray" : "/DeviceRGB", "/FlateDecode");
+    QPDFObjectHandle dict = imageDictionary(width, height, colourSpace(profile, ranges.colours), "/FlateDecode");
     if (ranges.translucent) {
-        const QPDFObjectHandle mask = stream(m_pdf, imageDictionary(width, height, "/DeviceGray", "/FlateDecode"),
+        const QPDFObjectHandle mask = stream(m_pdf,
+                                             imageDictionary(width, height, QPDFObjectHandle::newName("/DeviceGray"),
+                                                             "/FlateDecode"),
                                              std::make_shared<FileProvider>(m_alpha->file(), ranges.alphaStart,
                                                                             ranges.alphaLength));
         dict.replaceKey("/SMask", mask);

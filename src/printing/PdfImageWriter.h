@@ -1,10 +1,13 @@
 #pragma once
 
-// Image XObjects for PDF output. A complete grey or RGB JPEG file is passed
-// through as one DCTDecode stream; any other picture is decoded once,
+// Image XObjects for PDF output. A complete grey, RGB or CMYK JPEG file is
+// passed through as one DCTDecode stream; any other picture is decoded once,
 // streamed row by row into Flate data spooled on disk (alpha as a soft mask).
 // qpdf reads the bytes from the files only while it writes the document, so
-// memory does not grow with the number of pictures.
+// memory does not grow with the number of pictures. A picture with its own
+// ICC profile keeps its numbers and gets the profile as an ICCBased colour
+// space, each distinct profile stored once; one without is DeviceRGB (sRGB
+// as decoded), DeviceGray or DeviceCMYK.
 
 #include "document/ItemSource.h"
 
@@ -65,14 +68,19 @@ public:
 private:
     class Spool;
     class Encoder;
-    std::optional<Image> passThrough(const QString &path);
-    std::optional<Image> decoded(const QString &path);
-    std::optional<Image> finish(Encoder &encoder, int width, int height, int orientation);
+    std::optional<Image> passThrough(const QString &path, const ColourProfilePtr &profile);
+    std::optional<Image> decoded(const QString &path, const ColourProfilePtr &profile);
+    std::optional<Image> finish(Encoder &encoder, int width, int height, int orientation,
+                                const ColourProfilePtr &profile = nullptr);
+    // The colour space of `components` colour bands: the profile's when it
+    // has as many, else the device space.
+    QPDFObjectHandle colourSpace(const ColourProfilePtr &profile, int components);
 
     QPDF &m_pdf;
     std::shared_ptr<Spool> m_colour;
     std::shared_ptr<Spool> m_alpha;
     QHash<const ItemSource *, std::optional<Image>> m_images;
+    QHash<QByteArray, QPDFObjectHandle> m_profiles; // by the profile's bytes
     std::vector<ItemSourcePtr> m_keep; // the keys stay valid while the writer lives
     std::optional<QString> m_error;
 };

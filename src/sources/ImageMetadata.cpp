@@ -193,6 +193,13 @@ std::optional<JpegHeader> readJpegHeader(const QString &path)
         const int length = readU16(lengthBytes.constData(), false) - 2;
         if (length < 0)
             return std::nullopt;
+        if (marker == 0xEE && length >= 5) { // Adobe's APP14: only its presence matters
+            const QByteArray tag = file.read(5);
+            header.adobe |= tag == QByteArray("Adobe");
+            if (!file.seek(file.pos() + length - tag.size()))
+                return std::nullopt;
+            continue;
+        }
         const bool wanted = marker == 0xE0 || marker == 0xE1
                             || (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC);
         if (!wanted) {

@@ -39,6 +39,7 @@ struct JpegHeader {
     int frameMarker = 0;       // 0xC0..0xCF, 0 when no frame header was seen
     Resolution jfif;           // APP0 density with units 1 (inch) or 2 (cm)
     QByteArray exif;           // APP1 payload starting with "Exif\0\0"
+    bool adobe = false;        // an Adobe APP14 marker: its CMYK is stored inverted
 };
 std::optional<JpegHeader> readJpegHeader(const QString &path);
 

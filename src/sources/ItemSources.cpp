@@ -1,5 +1,6 @@
 #include "sources/ItemSources.h"
 
+#include "sources/ColourProfiles.h"
 #include "sources/ImageMetadata.h"
 #include "sources/LocalFiles.h"
 #include "sources/PdfDocument.h"
@@ -54,8 +55,9 @@ constexpr double kSmallPicturePixels = 1 << 20;
 BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int limit)
 {
     const VipsImage *header = opened.image.get();
+    // A tagged one goes through libvips, which converts it as output sees it.
     if (!opened.loader.startsWith(QLatin1String("pngload")) || vips::orientation(opened.image.get()) != 1
-        || double(header->Xsize) * header->Ysize > kSmallPicturePixels)
+        || double(header->Xsize) * header->Ysize > kSmallPicturePixels || colour::profileOf(opened.image.get()))
         return nullptr;
     QFile file;
     if (!files::openForReading(file, path) || file.size() < 20 || !file.seek(file.size() - 8)
@@ -93,8 +95,18 @@ BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened
         if (!opened.image)
             return nullptr;
     }
+    // libvips' thumbnail converts CMYK by its own rules, a few levels off
+    // what the profile says: such a picture is converted before.
+    VipsImage *input = opened.image.get();
+    vips::ImagePtr converted;
+    if (const ColourProfilePtr profile = colour::profileOf(input);
+        profile && profile->space == ColourProfile::Space::cmyk) {
+        converted.reset(colour::toSrgb(input, *profile));
+        if (converted)
+            input = converted.get();
+    }
     VipsImage *resized = nullptr;
-    if (vips_thumbnail_image(opened.image.get(), &resized, limit, "height", limit, "size", VIPS_SIZE_DOWN, nullptr)
+    if (vips_thumbnail_image(input, &resized, limit, "height", limit, "size", VIPS_SIZE_DOWN, nullptr)
         != 0) {
         vips::clearError();
         return nullptr;
@@ -224,6 +236,7 @@ Loaded imageSource(const QString &path, const LoadOptions &options)
     auto source = std::make_shared<ItemSource>();
     source->content = ItemSource::Image{path, nullptr};
     source->name = files::displayFileName(path);
+    source->profile = colour::profileOf(header.opened.image.get());
     if (swap) {
         source->naturalSize = {ph / dpiY * 72, pw / dpiX * 72};
         source->pixelSize = Size{double(ph), double(pw)};
@@ -439,12 +452,13 @@ std::optional<JpegInfo> jpegInfo(const QString &path)
     // Baseline, extended sequential and progressive Huffman: what PDF readers take.
     if (header->frameMarker < 0xC0 || header->frameMarker > 0xC2)
         return std::nullopt;
-    if (header->components != 1 && header->components != 3)
+    if (header->components != 1 && header->components != 3 && header->components != 4)
         return std::nullopt;
     int orientation = metadata::parseTiff(header->exif).orientation.value_or(1);
     if (orientation < 1 || orientation > 8)
         orientation = 1;
-    return JpegInfo{header->width, header->height, orientation, header->components};
+    return JpegInfo{header->width, header->height, orientation, header->components,
+                    header->components == 4 && header->adobe};
 }
 
 } // namespace cartolo::ItemSources

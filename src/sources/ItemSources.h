@@ -90,11 +90,12 @@ struct JpegInfo {
     int width = 0;       // pixels as stored, before orientation
     int height = 0;
     int orientation = 1; // EXIF 1..8
-    int components = 0;  // 1 (grey) or 3 (YCbCr/RGB)
+    int components = 0;  // 1 (grey), 3 (YCbCr/RGB) or 4 (CMYK/YCCK)
+    bool invertedCmyk = false; // an Adobe marker says so: such CMYK is stored inverted
 };
 // Set when `path` is a whole (end marker after its image data) baseline or
-// progressive 8-bit JPEG with 1 or 3 components; a cut, CMYK or other JPEG,
-// and non-JPEG files, give nothing.
+// progressive 8-bit JPEG with 1, 3 or 4 components; a cut or other JPEG, and
+// non-JPEG files, give nothing.
 std::optional<JpegInfo> jpegInfo(const QString &path);
 
 } // namespace cartolo::ItemSources

@@ -2,6 +2,7 @@
 
 #include "sources/LocalFiles.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -141,7 +142,12 @@ BitmapPtr toBitmap(const QImage &image)
 {
     if (image.isNull())
         return nullptr;
-    const QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Bitmaps are sRGB: a picture that states another colour space is
+    // converted from it, one that states none is taken as sRGB.
+    QImage converted = image;
+    if (const QColorSpace space = image.colorSpace(); space.isValid() && space != QColorSpace::SRgb)
+        converted.convertToColorSpace(QColorSpace::SRgb);
+    converted.convertTo(QImage::Format_ARGB32_Premultiplied);
     auto bitmap = Bitmap::create(converted.width(), converted.height());
     if (!bitmap)
         return nullptr;

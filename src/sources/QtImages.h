@@ -33,7 +33,8 @@ BitmapPtr decode(const QString &path, int maxPixelSize);
 // The MIME types of these formats that this Qt reads.
 QStringList mimeTypes();
 
-// `image` as a bitmap (ARGB32 premultiplied); null for a null image.
+// `image` as a bitmap (ARGB32 premultiplied, sRGB, converted from the colour
+// space the image states); null for a null image.
 BitmapPtr toBitmap(const QImage &image);
 
 } // namespace cartolo::qtimages

@@ -1,5 +1,6 @@
 #include "sources/VipsSupport.h"
 
+#include "sources/ColourProfiles.h"
 #include "sources/ImageMetadata.h"
 #include "sources/LocalFiles.h"
 
@@ -163,6 +164,12 @@ ImagePtr toSrgb8(VipsImage *input)
     g_object_ref(input);
     ImagePtr image(input);
 
+    // A picture with its own profile is converted from it; one without, or
+    // with a profile that is unusable, is taken as sRGB.
+    if (const ColourProfilePtr profile = colour::profileOf(image.get())) {
+        if (VipsImage *converted = colour::toSrgb(image.get(), *profile))
+            image.reset(converted);
+    }
     const VipsInterpretation interpretation = vips_image_guess_interpretation(image.get());
     if (interpretation != VIPS_INTERPRETATION_sRGB && vips_colourspace_issupported(image.get())
         && !apply(image, [](VipsImage *in, VipsImage **out) {

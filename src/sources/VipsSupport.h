@@ -51,7 +51,8 @@ OpenedImage open(const QString &path, int shrink = 1);
 int orientation(VipsImage *image);
 
 // `image` as 8-bit sRGB with 3 bands, or 4 with alpha (not premultiplied),
-// still lazy; null when it cannot be converted.
+// converted from its own ICC profile when it carries a usable one; still
+// lazy; null when it cannot be converted.
 ImagePtr toSrgb8(VipsImage *image);
 
 // Evaluates `image` into a new bitmap: sRGB, 8 bits, premultiplied. Null when

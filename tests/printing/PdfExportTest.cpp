@@ -105,7 +105,7 @@ TEST(PdfExport, AnotherPageSizeCoversThePageWithTheSheetCentred)
     EXPECT_EQ(colorName(colorAt(page, onPage({95, 49}), 2)), 'W');
 }
 
-TEST(PdfExport, GreyAndRgbJpegsAreEmbeddedUnchangedOncePerDocument)
+TEST(PdfExport, GreyRgbAndCmykJpegsAreEmbeddedUnchangedOncePerDocument)
 {
     const QString rgbPath = dataFile("quadrants.jpg");
     const QString greyPath = dataFile("grey.jpg");
@@ -123,8 +123,8 @@ TEST(PdfExport, GreyAndRgbJpegsAreEmbeddedUnchangedOncePerDocument)
 
     EXPECT_EQ(occurrences(out.bytes, readFile(rgbPath)), 1);
     EXPECT_EQ(occurrences(out.bytes, readFile(greyPath)), 1);
-    // Passed through, CMYK data comes out in wrong colours: it is decoded.
-    EXPECT_EQ(occurrences(out.bytes, readFile(cmykPath)), 0);
+    // Adobe's inverted CMYK too, read the right way round by its /Decode.
+    EXPECT_EQ(occurrences(out.bytes, readFile(cmykPath)), 1);
 
     const PdfProbe pdf(out.bytes);
     const QImage second = pdf.render(1, 1);

@@ -191,7 +191,7 @@ TEST(JpegInfo, ReportsWhatPdfPassThroughNeeds)
         {"exif-then-xmp.jpg", ItemSources::JpegInfo{40, 30, 6, 3}},
         {"res-none-no-app.jpg", ItemSources::JpegInfo{40, 30, 1, 3}},
         {"jpeg-without-extension", ItemSources::JpegInfo{40, 30, 1, 3}},
-        {"cmyk.jpg", std::nullopt},
+        {"cmyk.jpg", ItemSources::JpegInfo{40, 30, 1, 4, true}},
         {"res-none.png", std::nullopt},
         {"empty.jpg", std::nullopt},
         {"flyer.pdf", std::nullopt},
@@ -205,6 +205,7 @@ TEST(JpegInfo, ReportsWhatPdfPassThroughNeeds)
         EXPECT_EQ(info->height, c.expected->height) << c.file;
         EXPECT_EQ(info->orientation, c.expected->orientation) << c.file;
         EXPECT_EQ(info->components, c.expected->components) << c.file;
+        EXPECT_EQ(info->invertedCmyk, c.expected->invertedCmyk) << c.file;
     }
 }
 
