@@ -169,8 +169,10 @@ VipsImage *toSrgb(VipsImage *image, const ColourProfile &profile)
     const vips::ImagePtr keep(tagged);
     vips_image_set_blob_copy(tagged, VIPS_META_ICC_NAME, profile.data.constData(), size_t(profile.data.size()));
     VipsImage *out = nullptr;
-    if (vips_icc_transform(tagged, &out, "srgb", "embedded", TRUE, "intent", VIPS_INTENT_RELATIVE, "depth", 8,
-                           nullptr)
+    // Relative colorimetric with black point compensation, as PDF readers and
+    // printer drivers render: the screen shows what prints.
+    if (vips_icc_transform(tagged, &out, "srgb", "embedded", TRUE, "intent", VIPS_INTENT_RELATIVE,
+                           "black_point_compensation", TRUE, "depth", 8, nullptr)
         != 0) {
         vips::clearError();
         return nullptr;

@@ -1,7 +1,11 @@
 #include "PdfProbe.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -132,6 +136,85 @@ QByteArray rawStream(const QString &pdf, int object)
 {
     return toolOutput(QStringLiteral("qpdf"),
                       {QStringLiteral("--show-object=%1").arg(object), QStringLiteral("--raw-stream-data"), pdf});
+}
+
+namespace {
+
+// Every object of the file as qpdf's JSON has it, streams with their data
+// (Flate undone, JPEG kept) in Base64.
+QJsonObject jsonObjects(const QString &pdf)
+{
+    const QByteArray json = toolOutput(QStringLiteral("qpdf"),
+                                       {QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
+                                        QStringLiteral("--json-stream-data=inline"),
+                                        QStringLiteral("--decode-level=generalized"), pdf});
+    const QJsonArray qpdf = QJsonDocument::fromJson(json).object().value(QStringLiteral("qpdf")).toArray();
+    return qpdf.size() > 1 ? qpdf[1].toObject() : QJsonObject();
+}
+
+QJsonObject streamOf(const QJsonObject &objects, const QJsonValue &reference)
+{
+    return objects.value(QStringLiteral("obj:") + reference.toString()).toObject().value(QStringLiteral("stream")).toObject();
+}
+
+QByteArray dataOf(const QJsonObject &stream)
+{
+    return QByteArray::fromBase64(stream.value(QStringLiteral("data")).toString().toLatin1());
+}
+
+} // namespace
+
+std::vector<StoredImage> storedImages(const QString &pdf)
+{
+    const QJsonObject objects = jsonObjects(pdf);
+    QSet<QString> masks;
+    for (const QJsonValue &object : objects) {
+        const QJsonObject dict = object.toObject().value(QStringLiteral("stream")).toObject().value(QStringLiteral("dict")).toObject();
+        if (dict.contains(QStringLiteral("/SMask")))
+            masks.insert(dict.value(QStringLiteral("/SMask")).toString());
+    }
+    std::vector<StoredImage> images;
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+        const QJsonObject stream = it.value().toObject().value(QStringLiteral("stream")).toObject();
+        const QJsonObject dict = stream.value(QStringLiteral("dict")).toObject();
+        if (dict.value(QStringLiteral("/Subtype")).toString() != QLatin1String("/Image")
+            || masks.contains(it.key().mid(4)))
+            continue;
+        StoredImage image;
+        const QJsonValue space = dict.value(QStringLiteral("/ColorSpace"));
+        QJsonValue spaceValue = space;
+        if (space.isString() && space.toString().endsWith(QLatin1String(" R"))) // an indirect colour space
+            spaceValue = objects.value(QStringLiteral("obj:") + space.toString()).toObject().value(QStringLiteral("value"));
+        if (spaceValue.isArray()) {
+            const QJsonArray array = spaceValue.toArray();
+            image.colourSpace = array[0].toString();
+            const QJsonObject profile = streamOf(objects, array[1]);
+            const QJsonObject profileDict = profile.value(QStringLiteral("dict")).toObject();
+            image.components = profileDict.value(QStringLiteral("/N")).toInt();
+            image.alternate = profileDict.value(QStringLiteral("/Alternate")).toString();
+            image.profile = dataOf(profile);
+        } else {
+            image.colourSpace = spaceValue.toString();
+        }
+        image.filter = dict.value(QStringLiteral("/Filter")).toString();
+        image.bitsPerComponent = dict.value(QStringLiteral("/BitsPerComponent")).toInt();
+        if (dict.contains(QStringLiteral("/Decode")))
+            image.decode = QString::fromUtf8(QJsonDocument(dict.value(QStringLiteral("/Decode")).toArray()).toJson(QJsonDocument::Compact));
+        image.softMask = dict.contains(QStringLiteral("/SMask"));
+        image.data = dataOf(stream);
+        images.push_back(image);
+    }
+    return images;
+}
+
+int streamsHolding(const QString &pdf, const QByteArray &data)
+{
+    int count = 0;
+    for (const QJsonValue &object : jsonObjects(pdf)) {
+        const QJsonObject stream = object.toObject().value(QStringLiteral("stream")).toObject();
+        count += !stream.isEmpty() && dataOf(stream) == data;
+    }
+    return count;
 }
 
 } // namespace cartolo::test

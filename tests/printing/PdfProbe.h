@@ -63,6 +63,23 @@ QByteArray openObjects(const QString &pdf);
 // The raw (still encoded) bytes of an object's stream, through qpdf.
 QByteArray rawStream(const QString &pdf, int object);
 
+// An image XObject as qpdf reads it (soft masks left out).
+struct StoredImage {
+    QString colourSpace;   // "/DeviceRGB", ... or "/ICCBased"
+    int components = 0;    // /N of an ICCBased space
+    QString alternate;     // its /Alternate
+    QByteArray profile;    // its stream's data, Flate undone
+    QString filter;        // "/DCTDecode", "/FlateDecode"
+    int bitsPerComponent = 0;
+    QString decode;        // the /Decode array as JSON text, empty when absent
+    bool softMask = false;
+    QByteArray data;       // the image's own data, Flate undone (JPEG data as stored)
+};
+std::vector<StoredImage> storedImages(const QString &pdf);
+
+// How many streams of the file hold `data` (Flate undone).
+int streamsHolding(const QString &pdf, const QByteArray &data);
+
 // The colour at sheet point `p` of a page rendered at `pixelsPerPoint`.
 QColor colorAt(const QImage &page, Point p, double pixelsPerPoint);
 
