@@ -355,21 +355,6 @@ vips::ImagePtr greyOrSrgb8(VipsImage *image)
     return result;
 }
 
-// 16 bits rounded to 8 within the picture's own colour space: what printers
-// take, at half the data; 8 bits are as many as the untagged pictures get.
-vips::ImagePtr eightBits(VipsImage *image)
-{
-    VipsImage *out = nullptr;
-    if (image->BandFmt == VIPS_FORMAT_UCHAR) {
-        g_object_ref(image);
-        out = image;
-    } else if (vips_linear1(image, &out, 1.0 / 257, 0.0, "uchar", TRUE, nullptr) != 0) {
-        vips::clearError();
-        return nullptr;
-    }
-    return vips::ImagePtr(out);
-}
-
 } // namespace
 
 std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path, const ColourProfilePtr &profile)
@@ -385,7 +370,9 @@ std::optional<PdfImageWriter::Image> PdfImageWriter::decoded(const QString &path
     const bool cmyk = !tagged && vips_image_guess_interpretation(input) == VIPS_INTERPRETATION_CMYK
                       && (input->Bands == 4 || input->Bands == 5)
                       && (input->BandFmt == VIPS_FORMAT_UCHAR || input->BandFmt == VIPS_FORMAT_USHORT);
-    const vips::ImagePtr image = tagged || cmyk ? eightBits(input) : greyOrSrgb8(input);
+    // 16 bits are rounded to 8 within the picture's own space: what printers
+    // take, at half the data, and as many as untagged pictures get.
+    const vips::ImagePtr image = tagged || cmyk ? vips::ImagePtr(colour::eightBits(input)) : greyOrSrgb8(input);
     if (!image || !m_colour->open() || !m_alpha->open())
         return std::nullopt;
     const int bands = image->Bands;

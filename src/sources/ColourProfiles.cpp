@@ -159,6 +159,31 @@ ColourProfilePtr profileOf(VipsImage *image)
     return found && fits(*found, image) ? found : nullptr;
 }
 
+VipsImage *eightBits(VipsImage *image)
+{
+    if (image->BandFmt == VIPS_FORMAT_UCHAR) {
+        g_object_ref(image);
+        return image;
+    }
+    // Labelled as 8-bit data, or libvips would take it for 16 bits again.
+    const VipsInterpretation kind = vips_image_guess_interpretation(image);
+    const VipsInterpretation eight = kind == VIPS_INTERPRETATION_RGB16    ? VIPS_INTERPRETATION_sRGB
+                                     : kind == VIPS_INTERPRETATION_GREY16 ? VIPS_INTERPRETATION_B_W
+                                                                          : kind;
+    VipsImage *rounded = nullptr;
+    if (vips_linear1(image, &rounded, 1.0 / 257, 0.0, "uchar", TRUE, nullptr) != 0) {
+        vips::clearError();
+        return nullptr;
+    }
+    const vips::ImagePtr keep(rounded);
+    VipsImage *out = nullptr;
+    if (vips_copy(rounded, &out, "interpretation", eight, nullptr) != 0) {
+        vips::clearError();
+        return nullptr;
+    }
+    return out;
+}
+
 VipsImage *toSrgb(VipsImage *image, const ColourProfile &profile)
 {
     VipsImage *tagged = nullptr;

@@ -24,6 +24,10 @@ bool fits(const ColourProfile &profile, VipsImage *image);
 // and fits the image; null otherwise.
 ColourProfilePtr profileOf(VipsImage *image);
 
+// `image` with 16 bits rounded to 8, in its own colour space; a new
+// reference to `image` when it has 8 already. Null when that fails. Lazy.
+VipsImage *eightBits(VipsImage *image);
+
 // `image` converted from `profile` to 8-bit sRGB, alpha kept; null when that
 // fails. Still lazy.
 VipsImage *toSrgb(VipsImage *image, const ColourProfile &profile);

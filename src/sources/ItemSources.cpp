@@ -96,12 +96,15 @@ BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened
             return nullptr;
     }
     // libvips' thumbnail converts CMYK by its own rules, a few levels off
-    // what the profile says: such a picture is converted before.
+    // what the profile says, and cuts 16 bits to 8 by dropping the low byte:
+    // such pictures are converted before, as output will see them.
     VipsImage *input = opened.image.get();
     vips::ImagePtr converted;
-    if (const ColourProfilePtr profile = colour::profileOf(input);
-        profile && profile->space == ColourProfile::Space::cmyk) {
-        converted.reset(colour::toSrgb(input, *profile));
+    if (const ColourProfilePtr profile = colour::profileOf(input)) {
+        if (profile->space == ColourProfile::Space::cmyk)
+            converted.reset(colour::toSrgb(input, *profile));
+        else if (input->BandFmt != VIPS_FORMAT_UCHAR)
+            converted.reset(colour::eightBits(input));
         if (converted)
             input = converted.get();
     }

@@ -1,5 +1,7 @@
 // Runs the real `cartolo` binary, as a user or a script would.
 
+#include "ColourFixtures.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +21,7 @@ struct Outcome {
     QString err;
 };
 
-Outcome cartolo(const QStringList &args)
+Outcome runCartolo(const QStringList &args)
 {
     QProcess process;
     process.start(QStringLiteral(CARTOLO_BINARY), args);
@@ -62,7 +64,7 @@ bool near(const QJsonValue &a, const QJsonValue &b)
 
 TEST(InfoCommand, JsonLinesDescribeEverySourceInOrder)
 {
-    const Outcome run = cartolo({QStringLiteral("info"), QStringLiteral("--json"), data("photo-orientation6-300dpi.jpg"),
+    const Outcome run = runCartolo({QStringLiteral("info"), QStringLiteral("--json"), data("photo-orientation6-300dpi.jpg"),
                              data("res-exif-y150.jpg"), data("rotated-90.pdf"), data("cropped.pdf"),
                              data("owner-only.pdf"), data("report.pdf")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
@@ -71,15 +73,15 @@ TEST(InfoCommand, JsonLinesDescribeEverySourceInOrder)
     const QJsonValue null;
     const QJsonObject expected[] = {
         {{"name", "photo-orientation6-300dpi.jpg"}, {"kind", "image"}, {"naturalSize", pair(720, 960)},
-         {"pixelSize", pair(3000, 4000)}, {"dpi", 300}, {"preview", pair(1536, 2048)}, {"thumbnail", pair(150, 200)}},
+         {"pixelSize", pair(3000, 4000)}, {"dpi", 300}, {"profile", null}, {"preview", pair(1536, 2048)}, {"thumbnail", pair(150, 200)}},
         {{"name", "res-exif-y150.jpg"}, {"kind", "image"}, {"naturalSize", pair(40, 14.4)},
-         {"pixelSize", pair(40, 30)}, {"dpi", 72}, {"preview", pair(40, 30)}, {"thumbnail", pair(40, 30)}},
+         {"pixelSize", pair(40, 30)}, {"dpi", 72}, {"profile", null}, {"preview", pair(40, 30)}, {"thumbnail", pair(40, 30)}},
         {{"name", "rotated-90.pdf"}, {"kind", "pdf"}, {"naturalSize", pair(100, 200)}, {"pixelSize", null},
-         {"dpi", null}, {"preview", pair(400, 800)}, {"thumbnail", pair(100, 200)}},
+         {"dpi", null}, {"profile", null}, {"preview", pair(400, 800)}, {"thumbnail", pair(100, 200)}},
         {{"name", "cropped.pdf"}, {"kind", "pdf"}, {"naturalSize", pair(100, 50)}, {"pixelSize", null},
-         {"dpi", null}, {"preview", pair(400, 200)}, {"thumbnail", pair(200, 100)}},
+         {"dpi", null}, {"profile", null}, {"preview", pair(400, 200)}, {"thumbnail", pair(200, 100)}},
         {{"name", "owner-only.pdf"}, {"kind", "pdf"}, {"naturalSize", pair(595.28, 841.89)}, {"pixelSize", null},
-         {"dpi", null}, {"preview", pair(1414, 2000)}, {"thumbnail", pair(141, 200)}},
+         {"dpi", null}, {"profile", null}, {"preview", pair(1414, 2000)}, {"thumbnail", pair(141, 200)}},
     };
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 8);
@@ -98,7 +100,7 @@ TEST(InfoCommand, JsonLinesDescribeEverySourceInOrder)
 
 TEST(InfoCommand, FilesThatGiveNothingAreReportedAndFailTheRun)
 {
-    const Outcome run = cartolo({QStringLiteral("info"), data("locked.pdf"), data("flyer.pdf"), data("photo.pdf"),
+    const Outcome run = runCartolo({QStringLiteral("info"), data("locked.pdf"), data("flyer.pdf"), data("photo.pdf"),
                              data("huge-header.png")});
     EXPECT_EQ(run.status, 1);
     const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -110,6 +112,36 @@ TEST(InfoCommand, FilesThatGiveNothingAreReportedAndFailTheRun)
     EXPECT_TRUE(errors[2].contains(QLatin1String("huge-header.png")));
     // the readable file is still shown, in the text form
     EXPECT_EQ(run.out, QStringLiteral("flyer.pdf\n  kind: PDF page\n  size: 595.28 × 841.89 pt (210 × 297 mm)\n"));
+}
+
+TEST(InfoCommand, PicturesNameTheirProfile)
+{
+    using cartolo::test::ColourFixture;
+    QTemporaryDir dir;
+    const ColourFixture fixtures[] = {{"a98.jpg", "a98.icc", "a98.icc"},
+                                      {"swop.jpg", "default_cmyk.icc", "default_cmyk.icc"},
+                                      {"damaged.jpg", "a98.icc", cartolo::test::kDamagedProfile},
+                                      {"untagged.png", nullptr, nullptr}};
+    QStringList args{QStringLiteral("info"), QStringLiteral("--json")};
+    for (const ColourFixture &fixture : fixtures) {
+        ASSERT_TRUE(cartolo::test::writeColourFixture(dir.path(), fixture));
+        args << dir.filePath(QLatin1String(fixture.file));
+    }
+    const Outcome json = runCartolo(args);
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QStringList lines = json.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    const QJsonValue expected[] = {QStringLiteral("Artifex Software A98 ICC Profile"),
+                                   QStringLiteral("Artifex CMYK SWOP Profile"), QJsonValue(), QJsonValue()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(QJsonDocument::fromJson(lines[i].toUtf8()).object().value(QStringLiteral("profile")), expected[i])
+            << lines[i].toStdString();
+
+    args.removeAt(1);
+    const Outcome text = runCartolo(args);
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out.count(QStringLiteral("  profile: Artifex Software A98 ICC Profile\n")), 1) << text.out.toStdString();
+    EXPECT_EQ(text.out.count(QStringLiteral("  profile: none (sRGB)\n")), 2) << text.out.toStdString();
 }
 
 TEST(InfoCommand, FileNamesAreBytes)
@@ -147,7 +179,7 @@ TEST(InfoCommand, HelpVersionAndMistakes)
         {{QStringLiteral("info"), QStringLiteral("--xml"), data("flyer.pdf")}, 2, "", "unknown option --xml"},
     };
     for (const Case &c : cases) {
-        const Outcome run = cartolo(c.args);
+        const Outcome run = runCartolo(c.args);
         const std::string label = c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.status, c.status) << label;
         EXPECT_TRUE(run.out.contains(QLatin1String(c.inOut))) << label << ": " << run.out.toStdString();

@@ -105,10 +105,7 @@ TEST_P(ColourExport, PicturesKeepTheirNumbersAndProfile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ColourExport, ::testing::ValuesIn(kExportCases), [](const auto &info) {
-    std::string name = info.param.fixture.file;
-    for (char &ch : name)
-        ch = std::isalnum(uchar(ch)) ? ch : '_';
-    return name;
+    return testName(info.param.fixture);
 });
 
 TEST(ColourExport, TheFixturesDifferFromTheirNumbersTakenAsSrgb)

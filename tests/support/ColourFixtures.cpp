@@ -4,6 +4,7 @@
 
 #include <vips/vips.h>
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -82,6 +83,14 @@ std::optional<QColor> middleOf(VipsImage *image, int quadrant)
 }
 
 } // namespace
+
+std::string testName(const ColourFixture &fixture)
+{
+    std::string name = fixture.file;
+    for (char &ch : name)
+        ch = std::isalnum(uchar(ch)) ? ch : '_';
+    return name;
+}
 
 QString iccPath(const char *name) { return QStringLiteral("/usr/share/color/icc/ghostscript/") + QLatin1String(name); }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace cartolo::test {
 
@@ -29,6 +30,9 @@ struct ColourFixture {
     bool sixteenBits = false;
     bool alpha = false;
 };
+// The file name as a test name: letters, digits and underscores.
+std::string testName(const ColourFixture &fixture);
+
 inline constexpr const char *kDamagedProfile = "damaged";   // a98.icc with a broken tag table
 inline constexpr const char *kGreyProfileOnRgb = "sgray.icc"; // a grey profile on an RGB picture
 

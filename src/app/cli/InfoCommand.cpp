@@ -34,14 +34,31 @@ std::optional<Size> bitmapSize(const BitmapPtr &bitmap)
     return Size{double(bitmap->width()), double(bitmap->height())};
 }
 
+// The profile's own description, or its colour space when it has none.
+QString profileName(const ColourProfile &profile)
+{
+    if (!profile.name.isEmpty())
+        return profile.name;
+    switch (profile.space) {
+    case ColourProfile::Space::grey:
+        return QCoreApplication::translate("cartolo info", "grey ICC profile");
+    case ColourProfile::Space::rgb:
+        return QCoreApplication::translate("cartolo info", "RGB ICC profile");
+    case ColourProfile::Space::cmyk:
+        return QCoreApplication::translate("cartolo info", "CMYK ICC profile");
+    }
+    return {};
+}
+
 // Keys in the order a reader expects them; QJsonObject would sort them.
 QString jsonLine(const ItemSource &source)
 {
     return QStringLiteral("{\"name\": %1, \"kind\": \"%2\", \"naturalSize\": %3, \"pixelSize\": %4, \"dpi\": %5, "
-                          "\"preview\": %6, \"thumbnail\": %7}")
+                          "\"profile\": %6, \"preview\": %7, \"thumbnail\": %8}")
         .arg(json::string(source.name), source.isPdfPage() ? QStringLiteral("pdf") : QStringLiteral("image"),
              jsonPair(source.naturalSize), jsonPair(source.pixelSize),
              source.dpi ? number(*source.dpi) : QStringLiteral("null"),
+             source.profile ? json::string(profileName(*source.profile)) : QStringLiteral("null"),
              jsonPair(source.thumbnail ? std::optional(source.previewSize) : std::nullopt),
              jsonPair(bitmapSize(source.thumbnail)));
 }
@@ -65,6 +82,10 @@ QString textBlock(const ItemSource &source)
     if (source.pixelSize && source.dpi) {
         text += QCoreApplication::translate("cartolo info", "  pixels: %1 × %2 at %3 dpi\n")
                     .arg(number(source.pixelSize->width), number(source.pixelSize->height), points(*source.dpi));
+        // Pictures without a profile are taken as sRGB.
+        text += QCoreApplication::translate("cartolo info", "  profile: %1\n")
+                    .arg(source.profile ? profileName(*source.profile)
+                                        : QCoreApplication::translate("cartolo info", "none (sRGB)"));
     }
     return text;
 }
