@@ -145,8 +145,11 @@ BitmapPtr toBitmap(const QImage &image)
     // Bitmaps are sRGB: a picture that states another colour space is
     // converted from it, one that states none is taken as sRGB.
     QImage converted = image;
-    if (const QColorSpace space = image.colorSpace(); space.isValid() && space != QColorSpace::SRgb)
+    if (const QColorSpace space = image.colorSpace(); space.isValid() && space != QColorSpace::SRgb) {
+        // Qt converts the colour space of 32-bit RGB formats, not of indexed or grey ones.
+        converted = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         converted.convertToColorSpace(QColorSpace::SRgb);
+    }
     converted.convertTo(QImage::Format_ARGB32_Premultiplied);
     auto bitmap = Bitmap::create(converted.width(), converted.height());
     if (!bitmap)

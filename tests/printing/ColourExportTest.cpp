@@ -43,6 +43,7 @@ const ExportCase kExportCases[] = {
     {{"swop.jpg", "default_cmyk.icc", "default_cmyk.icc"}, "/ICCBased", 4, true, "[1,0,1,0,1,0,1,0]",
      "default_cmyk.icc"},
     {{"swop.tif", "default_cmyk.icc", "default_cmyk.icc"}, "/ICCBased", 4, false, nullptr, "default_cmyk.icc"},
+    {{"a98.webp", "a98.icc", "a98.icc"}, "/ICCBased", 3, false, nullptr, "a98.icc"},
     {{"untagged.jpg", nullptr, nullptr}, "/DeviceRGB", 0, true, nullptr, nullptr},
     {{"untagged-16.png", nullptr, nullptr, true}, "/DeviceRGB", 0, false, nullptr, nullptr},
     {{"untagged-swop.jpg", "default_cmyk.icc", nullptr}, "/DeviceCMYK", 0, true, "[1,0,1,0,1,0,1,0]", nullptr,

@@ -61,6 +61,8 @@ bool save(VipsImage *image, const QString &path)
         status = vips_pngsave(image, name.constData(), nullptr);
     else if (path.endsWith(QLatin1String(".tif")))
         status = vips_tiffsave(image, name.constData(), nullptr);
+    else if (path.endsWith(QLatin1String(".webp")))
+        status = vips_webpsave(image, name.constData(), "Q", 92, nullptr);
     vips_error_clear();
     return status == 0;
 }
