@@ -18,8 +18,8 @@ namespace {
 
 // Every subcommand of `cartolo`: name, usage, summary, entry point.
 constexpr std::array kCommands = {
-    cli::Command{"info", "[--json] FILE...", "Show the items each picture or PDF gives: name, kind, size, pixels",
-                 cli::runInfo},
+    cli::Command{"info", "[--json] FILE...",
+                 "Show the items each picture or PDF gives: name, kind, size, pixels, colour profile", cli::runInfo},
     cli::Command{"layout", "[OPTIONS] FILE... | --journal", "Lay the files out on sheets and print the layout as JSON",
                  cli::runLayout},
     cli::Command{"export", "[OPTIONS] --output OUT.pdf FILE...", "Lay the files out and write one PDF",

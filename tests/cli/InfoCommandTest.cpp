@@ -64,9 +64,10 @@ bool near(const QJsonValue &a, const QJsonValue &b)
 
 TEST(InfoCommand, JsonLinesDescribeEverySourceInOrder)
 {
-    const Outcome run = runCartolo({QStringLiteral("info"), QStringLiteral("--json"), data("photo-orientation6-300dpi.jpg"),
-                             data("res-exif-y150.jpg"), data("rotated-90.pdf"), data("cropped.pdf"),
-                             data("owner-only.pdf"), data("report.pdf")});
+    const Outcome run =
+        runCartolo({QStringLiteral("info"), QStringLiteral("--json"), data("photo-orientation6-300dpi.jpg"),
+                    data("res-exif-y150.jpg"), data("rotated-90.pdf"), data("cropped.pdf"), data("owner-only.pdf"),
+                    data("report.pdf")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
@@ -140,7 +141,8 @@ TEST(InfoCommand, PicturesNameTheirProfile)
     args.removeAt(1);
     const Outcome text = runCartolo(args);
     ASSERT_EQ(text.status, 0);
-    EXPECT_EQ(text.out.count(QStringLiteral("  profile: Artifex Software A98 ICC Profile\n")), 1) << text.out.toStdString();
+    EXPECT_EQ(text.out.count(QStringLiteral("  profile: Artifex Software A98 ICC Profile\n")), 1)
+        << text.out.toStdString();
     EXPECT_EQ(text.out.count(QStringLiteral("  profile: none (sRGB)\n")), 2) << text.out.toStdString();
 }
 

@@ -152,9 +152,17 @@ QJsonObject jsonObjects(const QString &pdf)
     return qpdf.size() > 1 ? qpdf[1].toObject() : QJsonObject();
 }
 
+QJsonValue field(const QJsonValue &value, const char *key) { return value.toObject().value(QLatin1String(key)); }
+
+// The object a reference such as "7 0 R" names.
+QJsonValue object(const QJsonObject &objects, const QJsonValue &reference)
+{
+    return objects.value(QStringLiteral("obj:") + reference.toString());
+}
+
 QJsonObject streamOf(const QJsonObject &objects, const QJsonValue &reference)
 {
-    return objects.value(QStringLiteral("obj:") + reference.toString()).toObject().value(QStringLiteral("stream")).toObject();
+    return field(object(objects, reference), "stream").toObject();
 }
 
 QByteArray dataOf(const QJsonObject &stream)
@@ -168,14 +176,14 @@ std::vector<StoredImage> storedImages(const QString &pdf)
 {
     const QJsonObject objects = jsonObjects(pdf);
     QSet<QString> masks;
-    for (const QJsonValue &object : objects) {
-        const QJsonObject dict = object.toObject().value(QStringLiteral("stream")).toObject().value(QStringLiteral("dict")).toObject();
+    for (const QJsonValue &entry : objects) {
+        const QJsonObject dict = field(field(entry, "stream"), "dict").toObject();
         if (dict.contains(QStringLiteral("/SMask")))
             masks.insert(dict.value(QStringLiteral("/SMask")).toString());
     }
     std::vector<StoredImage> images;
     for (auto it = objects.begin(); it != objects.end(); ++it) {
-        const QJsonObject stream = it.value().toObject().value(QStringLiteral("stream")).toObject();
+        const QJsonObject stream = field(it.value(), "stream").toObject();
         const QJsonObject dict = stream.value(QStringLiteral("dict")).toObject();
         if (dict.value(QStringLiteral("/Subtype")).toString() != QLatin1String("/Image")
             || masks.contains(it.key().mid(4)))
@@ -184,7 +192,7 @@ std::vector<StoredImage> storedImages(const QString &pdf)
         const QJsonValue space = dict.value(QStringLiteral("/ColorSpace"));
         QJsonValue spaceValue = space;
         if (space.isString() && space.toString().endsWith(QLatin1String(" R"))) // an indirect colour space
-            spaceValue = objects.value(QStringLiteral("obj:") + space.toString()).toObject().value(QStringLiteral("value"));
+            spaceValue = field(object(objects, space), "value");
         if (spaceValue.isArray()) {
             const QJsonArray array = spaceValue.toArray();
             image.colourSpace = array[0].toString();
@@ -199,7 +207,8 @@ std::vector<StoredImage> storedImages(const QString &pdf)
         image.filter = dict.value(QStringLiteral("/Filter")).toString();
         image.bitsPerComponent = dict.value(QStringLiteral("/BitsPerComponent")).toInt();
         if (dict.contains(QStringLiteral("/Decode")))
-            image.decode = QString::fromUtf8(QJsonDocument(dict.value(QStringLiteral("/Decode")).toArray()).toJson(QJsonDocument::Compact));
+            image.decode = QString::fromUtf8(
+                QJsonDocument(dict.value(QStringLiteral("/Decode")).toArray()).toJson(QJsonDocument::Compact));
         image.softMask = dict.contains(QStringLiteral("/SMask"));
         image.data = dataOf(stream);
         images.push_back(image);
@@ -210,8 +219,8 @@ std::vector<StoredImage> storedImages(const QString &pdf)
 int streamsHolding(const QString &pdf, const QByteArray &data)
 {
     int count = 0;
-    for (const QJsonValue &object : jsonObjects(pdf)) {
-        const QJsonObject stream = object.toObject().value(QStringLiteral("stream")).toObject();
+    for (const QJsonValue &entry : jsonObjects(pdf)) {
+        const QJsonObject stream = field(entry, "stream").toObject();
         count += !stream.isEmpty() && dataOf(stream) == data;
     }
     return count;

@@ -183,7 +183,9 @@ std::optional<QColor> rawColour(const QString &path, int quadrant)
         return std::nullopt;
     }
     if (image->BandFmt == VIPS_FORMAT_USHORT
-        && !apply(image, [](VipsImage *in, VipsImage **out) { return vips_linear1(in, out, 1.0 / 257, 0.0, "uchar", TRUE, nullptr); }))
+        && !apply(image, [](VipsImage *in, VipsImage **out) {
+               return vips_linear1(in, out, 1.0 / 257, 0.0, "uchar", TRUE, nullptr);
+           }))
         return std::nullopt;
     return middleOf(image.get(), quadrant);
 }
