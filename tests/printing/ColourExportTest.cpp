@@ -2,6 +2,7 @@
 // poppler, measured against Little CMS's conversion of the same files.
 
 #include "printing/PdfExport.h"
+#include "printing/PrintJob.h"
 
 #include "ColourFixtures.h"
 #include "PdfProbe.h"
@@ -123,6 +124,30 @@ TEST(ColourExport, TheFixturesDifferFromTheirNumbersTakenAsSrgb)
             largest = std::max(largest, colourDistance(*referenceColour(path, fixture.numbers, quadrant),
                                                        *rawColour(path, quadrant)));
         EXPECT_GT(largest, 3 * kTolerance);
+    }
+}
+
+TEST(ColourExport, ThePrintPreviewShowsWhatPrints)
+{
+    QTemporaryDir dir;
+    const ColourFixture fixture{"swop.jpg", "default_cmyk.icc", "default_cmyk.icc"};
+    ASSERT_TRUE(writeColourFixture(dir.path(), fixture));
+    const QString path = dir.filePath(QLatin1String(fixture.file));
+    const PlacedItem item = itemAt(ItemSources::loadImage(path), {200, 200}, 128);
+    const OutputJob job{{sheetOf({item})}, {400, 400}, false, QStringLiteral("Colour")};
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_FALSE(writePDF(job, pdf));
+    const QImage paper = PdfProbe(pdf).render(0, 1);
+    const BitmapPtr preview = renderPreviewPage(job, 0, 400); // one pixel a point
+    ASSERT_TRUE(preview);
+    const QImage screen = Bitmap::toImage(preview);
+    const Rect frame = item.frame();
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const Point middle{frame.minX() + frame.width * (0.25 + 0.5 * (quadrant % 2)),
+                           frame.minY() + frame.height * (0.25 + 0.5 * (quadrant / 2))};
+        const QColor shown = colorAt(screen, middle, 1);
+        EXPECT_LE(colourDistance(shown, *referenceColour(path, fixture.numbers, quadrant)), kTolerance);
+        EXPECT_LE(colourDistance(shown, colorAt(paper, middle, 1)), kTolerance);
     }
 }
 
