@@ -70,7 +70,7 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
                                : Dependencies::FileLoader([](const QString &path) { return ItemSources::loadFile(path); })),
       m_listPrinters(deps.listPrinters ? std::move(deps.listPrinters) : Dependencies::PrinterLister([] {
           const CupsPrinters printers;
-          return PrinterList{printers.printerNames(), PrinterService::defaultPrinterName(printers)};
+          return PrinterList{printers.printerNames(), PrinterService::defaultPrinterName(printers), printers.isSilent()};
       })),
       m_printersInBackground(deps.printersInBackground),
       m_dialogs(deps.dialogs),

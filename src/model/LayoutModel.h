@@ -32,6 +32,9 @@ namespace cartolo {
 struct PrinterList {
     QStringList names;
     std::optional<QString> defaultName; // one of names
+    // The print server took the connection but never answered: the print
+    // dialog, which asks it again on the GUI thread, would hang the window.
+    bool serverSilent = false;
     bool operator==(const PrinterList &) const = default;
 };
 
@@ -261,6 +264,7 @@ private:
     void resizeKeepingOrigin(const std::function<void(PlacedItem &)> &change);
     std::vector<Sheet> pagesToOutput(); // the pages, or the empty-layout notice
     void submitPrint(const OutputJob &job, const PrintSetup &setup, const PrintOptions &options);
+    void choosePrintOptions(std::vector<Sheet> pages, const PrintSetup &setup);
     template <typename Work, typename Done>
     void runLoading(Work work, Done done); // model/LayoutModelTasks.h
 

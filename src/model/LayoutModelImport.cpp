@@ -108,7 +108,9 @@ void LayoutModel::addFiles(const QList<QUrl> &locations, std::optional<Point> dr
     };
     runLoading(std::move(load), [this, dropPoint](const Outcome &outcome) {
         if (outcome.sources.empty()) {
-            showNotice(tr("No readable image or PDF among the chosen files."));
+            // Each file's reason too (a password, a damaged file), as a mixed import gives.
+            QStringList lines{tr("No readable image or PDF among the chosen files.")};
+            showNotice((lines + outcome.failures).join(QLatin1Char('\n')));
         } else {
             add(outcome.sources, dropPoint);
             // After add, so that no notice of added sheets hides it.

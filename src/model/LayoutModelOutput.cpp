@@ -47,8 +47,38 @@ void LayoutModel::printLayout()
     if (toPrint.empty() || !m_dialogs)
         return;
     // A fresh setup for this job only; the published one stays as it is.
+    if (!m_printersInBackground) {
+        choosePrintOptions(std::move(toPrint), m_makeSetup(m_settings));
+        return;
+    }
+    // The window asks the print server on the printer thread, whose every
+    // request is bounded; "Working…" shows meanwhile.
+    using Answer = std::pair<PrintSetup, PrinterList>;
+    setLoadingCount(m_loadingCount + 1);
+    auto *watcher = new QFutureWatcher<Answer>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, toPrint = std::move(toPrint)]() mutable {
+        const Answer answer = watcher->result();
+        watcher->deleteLater();
+        setLoadingCount(m_loadingCount - 1);
+        if (answer.second.serverSilent) {
+            showNotice(tr("The print server isn't answering: nothing was printed. Try again in a moment."));
+            Q_EMIT printFinished();
+            return;
+        }
+        choosePrintOptions(std::move(toPrint), answer.first);
+    });
+    watcher->setFuture(QtConcurrent::run(&m_printerPool, [makeSetup = m_makeSetup, listPrinters = m_listPrinters,
+                                                          settings = m_settings] {
+        return Answer(makeSetup(settings), listPrinters());
+    }));
+}
+
+void LayoutModel::choosePrintOptions(std::vector<Sheet> toPrint, const PrintSetup &setup)
+{
+    if (!m_dialogs)
+        return;
     PrintRequest request;
-    request.setup = m_makeSetup(m_settings);
+    request.setup = setup;
     // Said before the dialog, while the user can still choose not to print.
     if (const auto notice = PrinterService::unlistedPaperNotice(request.setup, m_settings))
         showNotice(*notice);

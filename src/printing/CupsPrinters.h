@@ -23,6 +23,8 @@ public:
 
     // False when the server could not be reached or stopped answering.
     bool isConnected() const { return m_http && !m_silent; }
+    // True when the server took the connection and then stopped answering.
+    bool isSilent() const { return m_silent; }
     QStringList printerNames() const override { return m_names; }
     std::optional<QString> systemDefaultPrinter() const override { return m_default; }
     // From the queue's PPD, localized for the current locale: each page size

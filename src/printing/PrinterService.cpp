@@ -208,7 +208,9 @@ PrintSetup makeSetup(const SheetSettings &settings, const PrinterDirectory &prin
     info.scale = 1;
 
     const Size sheet = settings.sheetSize();
-    if (settings.borderless) {
+    // Without a printer the margins are an estimate, borderless or not: the
+    // panel says so, and the area must not claim the edge.
+    if (settings.borderless && setup.printerName) {
         setup.printableRect = {0, 0, sheet.width, sheet.height};
     } else if (chosen && info.imageableBounds.width > 1 && info.imageableBounds.height > 1) {
         setup.printableRect = sheetRectFromImageableBounds(info.imageableBounds, sheet);

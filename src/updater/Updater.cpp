@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -93,6 +93,9 @@ QString systemError(int error)
     return QString::fromStdString(std::generic_category().message(error));
 }
 
+// A path for the user's eyes; bytes that are not UTF-8 show as U+FFFD.
+QString shown(const fs::path &path) { return QString::fromUtf8(path.native()); }
+
 } // namespace
 
 struct Updater::CheckInput {
@@ -109,7 +112,7 @@ struct Updater::CheckInput {
 struct Updater::CheckResult {
     Phase::Kind kind = Phase::failed; // upToDate, ready or failed
     UpdateManifest manifest;
-    QString staged;
+    fs::path staged;
     QString message;
 };
 
@@ -120,9 +123,12 @@ Updater::Environment Updater::thisProcess()
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     const fs::path bin = exe.parent_path();
     if (!ec && bin.filename() == "bin" && bin.parent_path().filename() == "Contents")
-        env.bundlePath = QString::fromStdString(bin.parent_path().parent_path().string());
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    env.dataHome = QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/share");
+        env.bundlePath = bin.parent_path().parent_path();
+    // The variable's bytes as they are: a folder whose name is not UTF-8 is still that folder.
+    const fs::path xdg = qgetenv("XDG_DATA_HOME").toStdString();
+    env.dataHome = xdg.is_absolute() ? xdg : fs::path(qgetenv("HOME").toStdString()) / ".local/share";
+    if (!env.dataHome.is_absolute())
+        env.dataHome = fs::path(QFile::encodeName(QDir::homePath()).toStdString()) / ".local/share";
     env.pid = ::getpid();
     return env;
 }
@@ -134,8 +140,8 @@ Updater::Updater(Environment environment, QObject *parent)
 {
     m_timer->setInterval(tickMs);
     connect(m_timer, &QTimer::timeout, this, &Updater::tick);
-    if (!m_env.bundlePath.isEmpty()) {
-        const fs::path plist = fs::path(m_env.bundlePath.toStdString()) / "Contents/Info.plist";
+    if (!m_env.bundlePath.empty()) {
+        const fs::path plist = m_env.bundlePath / "Contents/Info.plist";
         if (const auto strings = InfoPlist::readStrings(plist); strings) {
             if (const auto it = strings->find("CFBundleShortVersionString"); it != strings->end())
                 m_version = QString::fromStdString(it->second);
@@ -179,13 +185,13 @@ std::optional<QString> Updater::cannotUpdate() const
 {
     // A copy outside a bundle (a build tree, a distribution package) says so
     // first, whatever its key.
-    if (m_env.bundlePath.isEmpty() || QFileInfo(m_env.bundlePath).suffix() != QLatin1String("app"))
+    if (m_env.bundlePath.empty() || m_env.bundlePath.extension() != ".app")
         return tr("This copy is not an installed app");
     if (!m_publicKey)
         return tr("This copy has no key to verify updates");
-    const QString folder = QFileInfo(m_env.bundlePath).absolutePath();
-    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
-        return tr("Can't write to %1: update by hand").arg(folder);
+    const fs::path folder = fs::absolute(m_env.bundlePath).parent_path();
+    if (::access(folder.c_str(), W_OK) != 0)
+        return tr("Can't write to %1: update by hand").arg(shown(folder));
     return std::nullopt;
 }
 
@@ -208,10 +214,10 @@ bool Updater::holdsLock()
 {
     if (m_lockFd >= 0)
         return true;
-    const QString folder = m_env.dataHome + QStringLiteral("/Cartolo");
-    QDir().mkpath(folder);
-    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/Update.lock")).constData(),
-                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const fs::path folder = m_env.dataHome / "Cartolo";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const int fd = ::open((folder / "Update.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -225,7 +231,7 @@ bool Updater::holdsLock()
 void Updater::start()
 {
     if (holdsLock())
-        UpdateInstall::removeTree((m_env.dataHome + QStringLiteral("/Cartolo/Update")).toStdString());
+        UpdateInstall::removeTree(m_env.dataHome / "Cartolo/Update");
     if (cannotUpdate())
         return;
     QTimer::singleShot(firstCheckMs, this, &Updater::check);
@@ -271,7 +277,7 @@ void Updater::check()
     input.userAgent = userAgent().toStdString();
     input.build = m_build;
     input.publicKey = m_publicKey;
-    input.updateFolder = (m_env.dataHome + QStringLiteral("/Cartolo/Update")).toStdString();
+    input.updateFolder = m_env.dataHome / "Cartolo/Update";
     input.env = m_env;
     input.cancel = m_cancel;
 
@@ -410,10 +416,10 @@ Updater::CheckResult Updater::checkAndDownload(const CheckInput &in, const std::
     const fs::path release = in.updateFolder / std::to_string(m.build);
     UpdateInstall::removeTree(release);
     if (::mkdir(release.c_str(), 0700) != 0)
-        return failed(QString::fromStdString(release.string()) + QStringLiteral(": ") + systemError(errno));
+        return failed(shown(release) + QStringLiteral(": ") + systemError(errno));
     const fs::path zip = release / "Cartolo.zip";
     if (::rename(temporary.c_str(), zip.c_str()) != 0)
-        return failed(QString::fromStdString(zip.string()) + QStringLiteral(": ") + systemError(errno));
+        return failed(shown(zip) + QStringLiteral(": ") + systemError(errno));
 
     const fs::path app = release / "Cartolo.app";
     const auto prepared = UpdateInstall::prepare(zip, release, app, m.build, *in.publicKey, in.env.unpackLimits);
@@ -430,7 +436,7 @@ Updater::CheckResult Updater::checkAndDownload(const CheckInput &in, const std::
     CheckResult r;
     r.kind = Phase::ready;
     r.manifest = m;
-    r.staged = QString::fromStdString(app.string());
+    r.staged = app;
     return r;
 }
 
@@ -475,16 +481,16 @@ void Updater::show(const QString &text)
 
 bool Updater::replaceApp()
 {
-    if (m_phase.kind != Phase::ready || m_staged.isEmpty())
+    if (m_phase.kind != Phase::ready || m_staged.empty())
         return false;
     if (const auto why = cannotUpdate()) {
         setPhase({Phase::failed, std::nullopt, *why});
         return false;
     }
-    const auto swapped = UpdateInstall::swap(m_staged.toStdString(), m_env.bundlePath.toStdString());
+    const auto swapped = UpdateInstall::swap(m_staged, m_env.bundlePath);
     if (!swapped) {
         setPhase({Phase::failed, std::nullopt,
-                  tr("Couldn't replace %1: %2").arg(m_env.bundlePath, QString::fromStdString(swapped.error()))});
+                  tr("Couldn't replace %1: %2").arg(shown(m_env.bundlePath), QString::fromStdString(swapped.error()))});
         return false;
     }
     setPhase({Phase::installing, m_phase.manifest, {}});
@@ -496,7 +502,7 @@ void Updater::installAndRestart()
     if (!replaceApp())
         return;
     const auto started = UpdateInstall::startAfterExit(
-        pid_t(m_env.pid), fs::path(m_env.bundlePath.toStdString()) / "Contents/bin/cartolo", m_env.restartWaitSeconds);
+        pid_t(m_env.pid), m_env.bundlePath / "Contents/bin/cartolo", m_env.restartWaitSeconds);
     if (!started) {
         setPhase({Phase::failed, std::nullopt,
                   tr("Update installed: reopen Cartolo by hand (%1)").arg(QString::fromStdString(started.error()))});

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +41,9 @@ public:
     // Where this copy lives and how patient it is. The defaults describe the
     // running process; tests point them elsewhere and shorten the waits.
     struct Environment {
-        QString bundlePath;   // the running Cartolo.app; empty when this copy is not in one
-        QString dataHome;     // the XDG data home; the working folder is Cartolo/Update in it
+        // Paths as the system has them, bytes that need not be UTF-8.
+        std::filesystem::path bundlePath; // the running Cartolo.app; empty when this copy is not in one
+        std::filesystem::path dataHome;   // the XDG data home; the working folder is Cartolo/Update in it
         qint64 pid = 0;       // the process the restart helper waits for
         int manifestTimeoutSeconds = 20;
         int connectTimeoutSeconds = 20;
@@ -59,7 +61,7 @@ public:
 
     const Phase &phase() const { return m_phase; }
     std::optional<QDateTime> lastCheck() const { return m_lastCheck; }
-    QString stagedPath() const { return m_staged; }
+    std::filesystem::path stagedPath() const { return m_staged; }
     QString version() const { return m_version; }
     qint64 build() const { return m_build; }
     QUrl server() const;
@@ -111,7 +113,7 @@ private:
     Phase m_phase;
     std::optional<QDateTime> m_lastCheck;
     QTimer *m_timer = nullptr;
-    QString m_staged;
+    std::filesystem::path m_staged;
     QFutureWatcher<CheckResult> *m_task = nullptr;
     bool m_wakeObserved = false;
     bool m_reportsResult = false;

@@ -90,7 +90,12 @@ TEST_F(ImportTest, NothingReadable)
     EXPECT_FALSE(model->notice());
 
     addFilesAndWait({fixture("notes.txt"), QUrl::fromLocalFile(QStringLiteral("/nonexistent/x.png"))});
-    EXPECT_EQ(noticeText(), QStringLiteral("No readable image or PDF among the chosen files."));
+    // The summary, then each file with its reason.
+    const QStringList lines = noticeText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << noticeText().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("No readable image or PDF among the chosen files."));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Could not read “notes.txt”"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Could not read “x.png”"))) << lines[2].toStdString();
     EXPECT_TRUE(model->items().empty());
     EXPECT_EQ(stack.count(), 0);
 }
@@ -206,7 +211,7 @@ TEST_F(ImportTest, Pasteboard)
         QSignalSpy finished(model.get(), &LayoutModel::importFinished);
         EXPECT_TRUE(model->importFromPasteboard(data));
         ASSERT_TRUE(finished.wait(20000));
-        EXPECT_EQ(noticeText(), QStringLiteral("No readable image or PDF among the chosen files."));
+        EXPECT_TRUE(noticeText().startsWith(QStringLiteral("No readable image or PDF among the chosen files.\n")));
         EXPECT_EQ(model->items().size(), 2u);
     }
 }

@@ -323,7 +323,7 @@ TEST(PrinterServiceTest, MakeSetupResolvesPrinterPaperAndPrintableRect)
     const Case cases[] = {
         {"no printer", none, {PaperFormat::a4, false, false, {}}, {{}, {}, {}, false, false, estimatedA4}},
         {"no printer, borderless wished", none, {PaperFormat::a4, false, true, {}},
-            {{}, {}, {}, false, false, wholeA4}},
+            {{}, {}, {}, false, false, estimatedA4}},
         {"default printer", photo, {PaperFormat::a4, false, false, {}},
             {"photo", "A4", "A4", false, true, {12, 12, kA4.width - 24, kA4.height - 24}}},
         {"borderless wished", photo, {PaperFormat::a4, false, true, {}},

@@ -119,6 +119,29 @@ TEST_F(UpdateBannerTest, EndToEndVersionOneUpdatesItselfOnQuit)
     EXPECT_FALSE(fs::exists(dataHome / "Cartolo/Update/2")) << "the new copy's start cleared the staging";
 }
 
+// Folders are bytes: a copy installed under a name that is not UTF-8, with a
+// data home of the same kind, reads its own key, stages inside that data home
+// and updates itself, and nothing lands in a look-alike folder beside them.
+TEST_F(UpdateBannerTest, EndToEndUnderFoldersNotNamedInUtf8)
+{
+    const Releases &r = Releases::get();
+    const fs::path install = dir / "caf\xe9"; // "café" in Latin-1
+    fs::rename(bundle.parent_path(), install);
+    const fs::path installed = install / "Cartolo.app";
+    const fs::path data = dir / ("donn\xe9" "es");
+    TestServer server(files({{"/latest.json", readBytes(r.v2 / "latest.json")}, {"/Cartolo-2.zip", r.zip2}}));
+    const fs::path report = dir / "report";
+    const std::vector<std::string> env = {"CARTOLO_SERVER=" + server.url(), "XDG_DATA_HOME=" + data.string(),
+                                          "CARTOLO_TEST_REPORT=" + report.string(), "ASAN_OPTIONS=detect_leaks=0"};
+    EXPECT_EQ(runProgram({(installed / "Contents/bin/cartolo").string()}, env), 0);
+    EXPECT_EQ(lines(report), (std::vector<std::string>{"running 1.0 1", "ready", "exit installed"}));
+    EXPECT_EQ(treeHash(installed), treeHash(r.v2 / "Cartolo.app"));
+    EXPECT_TRUE(fs::exists(data / "Cartolo/Update.lock"));
+    for (const fs::directory_entry &entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("\xef\xbf\xbd"), std::string::npos)
+            << "a folder named with U+FFFD: " << entry.path();
+}
+
 // "Restart Now": the old copy installs and quits, the helper starts the new
 // one at the same path once the old process is gone.
 TEST_F(UpdateBannerTest, EndToEndRestartNowStartsTheNewCopy)

@@ -203,8 +203,8 @@ void UpdaterTest::TearDown()
 Updater::Environment UpdaterTest::environment() const
 {
     Updater::Environment env;
-    env.bundlePath = QString::fromStdString(bundle.string());
-    env.dataHome = QString::fromStdString(dataHome.string());
+    env.bundlePath = bundle;
+    env.dataHome = dataHome;
     env.pid = ::getpid();
     env.manifestTimeoutSeconds = 2;
     env.connectTimeoutSeconds = 2;

@@ -70,7 +70,7 @@ TEST_F(UpdaterInstall, ReadyUpdateInstallsOnQuitAndVerifies)
     checkByHand(*updater, server.url());
     EXPECT_EQ(phases, (std::vector{Updater::Phase::checking, Updater::Phase::downloading, Updater::Phase::ready}));
     EXPECT_EQ(treeHash(bundle), installedHash) << "nothing changes before quit";
-    const fs::path staged = updater->stagedPath().toStdString();
+    const fs::path staged = updater->stagedPath();
     EXPECT_EQ(staged, dataHome / "Cartolo/Update/2/Cartolo.app");
     EXPECT_EQ(fs::status(dataHome / "Cartolo/Update").permissions(), fs::perms(0700));
     EXPECT_EQ(fs::status(dataHome / "Cartolo/Update/2").permissions(), fs::perms(0700));
@@ -109,7 +109,7 @@ TEST_F(UpdaterInstall, CopiesThatCannotUpdateSaySoWithoutTheNetwork)
     std::string plist = readBytes(bundle / "Contents/Info.plist");
     plist.replace(plist.find("CartoloUpdateKey"), 16, "SomethingElseKey");
     writeBytes(dir / "nokey/Cartolo.app/Contents/Info.plist", plist);
-    noKey.bundlePath = QString::fromStdString((dir / "nokey/Cartolo.app").string());
+    noKey.bundlePath = dir / "nokey/Cartolo.app";
     EXPECT_EQ(cannot(noKey), "This copy has no key to verify updates");
     EXPECT_TRUE(server.requests().empty());
 }
@@ -124,7 +124,7 @@ TEST_F(UpdaterInstall, ReadOnlyInstallFolderKeepsTheOldCopy)
     fs::copy(bundle, mounted / "Cartolo.app", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     TestServer server(files({{"/latest.json", readBytes(r.v2 / "latest.json")}, {"/Cartolo-2.zip", r.zip2}}));
     Updater::Environment env = environment();
-    env.bundlePath = QString::fromStdString((mounted / "Cartolo.app").string());
+    env.bundlePath = mounted / "Cartolo.app";
     auto updater = readyUpdater(server, env);
     const std::string before = treeHash(mounted / "Cartolo.app");
     ASSERT_EQ(::mount(nullptr, mounted.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << strerror(errno);
@@ -163,7 +163,7 @@ TEST_F(UpdaterInstall, FullDiskFailsTheDownloadOrTheUnpacking)
         if (!mountTmpfs(small, "size=" + row.size))
             GTEST_SKIP() << "cannot mount a tmpfs here";
         Updater::Environment env = environment();
-        env.dataHome = QString::fromStdString(small.string());
+        env.dataHome = small;
         auto updater = makeUpdater(env);
         checkByHand(*updater, server.url());
         ASSERT_EQ(alerts.size(), 1u);
@@ -184,7 +184,7 @@ TEST_F(UpdaterInstall, SwapAcrossFileSystemsChangesNothing)
     const fs::path otherData = fs::path("/dev/shm") / ("cartolo-updater-" + std::to_string(::getpid()));
     TestServer server(files({{"/latest.json", readBytes(r.v2 / "latest.json")}, {"/Cartolo-2.zip", r.zip2}}));
     Updater::Environment env = environment();
-    env.dataHome = QString::fromStdString(otherData.string());
+    env.dataHome = otherData;
     auto updater = readyUpdater(server, env);
     EXPECT_FALSE(updater->replaceApp());
     EXPECT_EQ(updater->phase().message.toStdString(),
@@ -259,7 +259,7 @@ TEST_F(UpdaterInstall, TwoCopiesRunningOnlyOneUpdates)
     auto first = readyUpdater(server, environment());
     auto second = makeUpdater();
     second->start(); // must not clear the first copy's staging
-    EXPECT_TRUE(fs::exists(first->stagedPath().toStdString()));
+    EXPECT_TRUE(fs::exists(first->stagedPath()));
     checkByHand(*second, server.url());
     EXPECT_EQ(alerts, std::vector<QString>{QStringLiteral("Another copy of Cartolo is updating itself")});
     EXPECT_TRUE(first->replaceApp());

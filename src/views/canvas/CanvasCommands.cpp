@@ -2,7 +2,7 @@
 #include "SheetCanvasView.h"
 
 #include "model/LayoutModel.h"
-#include "views/window/ThemeIcons.h"
+#include "views/style/ThemeIcons.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -234,8 +234,11 @@ bool SheetCanvasView::paste()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     const bool imported = data && m_model.importFromPasteboard(*data);
-    if (!imported)
+    if (!imported) {
+        // Most Linux desktops sound no beep: say it too.
         QApplication::beep();
+        m_model.showNotice(tr("The clipboard holds no picture or file."));
+    }
     return imported;
 }
 

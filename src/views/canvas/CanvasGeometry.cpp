@@ -10,6 +10,7 @@ namespace {
 constexpr double kMargin = 40;       // view points around the fitted sheet
 constexpr double kMinScale = 0.05;
 constexpr double kHandleReach = 7.5; // half of the 15-point hit square
+constexpr double kTinyItemCornerReach = 2.5;
 constexpr double kMarkGap = 1.5 * kPointsPerMM;
 constexpr double kMarkEnd = 5.5 * kPointsPerMM;
 constexpr double kHatchStep = 5;
@@ -27,12 +28,24 @@ ViewTransform ViewTransform::fit(QSizeF view, Size sheet)
 
 std::optional<Corner> handleAt(QPointF v, const QRectF &frame)
 {
+    // On an item too small for its handles they would cover it whole: inside
+    // it, only a press right at a corner resizes, anywhere else moves.
+    const bool covered = frame.width() < 2 * kHandleReach || frame.height() < 2 * kHandleReach;
+    const double reach = covered && frame.contains(v) ? kTinyItemCornerReach : kHandleReach;
     const QPointF corners[] = {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()};
+    std::optional<Corner> nearest;
+    double nearestDistance = 0;
     for (int i = 0; i < 4; ++i) {
-        if (std::abs(v.x() - corners[i].x()) <= kHandleReach && std::abs(v.y() - corners[i].y()) <= kHandleReach)
-            return Corner(i);
+        const QPointF offset = v - corners[i];
+        if (std::abs(offset.x()) > reach || std::abs(offset.y()) > reach)
+            continue;
+        const double distance = std::hypot(offset.x(), offset.y());
+        if (!nearest || distance < nearestDistance) {
+            nearest = Corner(i);
+            nearestDistance = distance;
+        }
     }
-    return std::nullopt;
+    return nearest;
 }
 
 Point cornerOf(const Rect &f, Corner c)

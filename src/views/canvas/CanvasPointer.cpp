@@ -160,6 +160,11 @@ void SheetCanvasView::resizeTo(const ResizeDrag &drag, Point p, bool snapping)
     const double shorter = std::min(std::abs(d.x), std::abs(d.y));
     if (shorter > 0)
         t = std::max(t, kMinSide / shorter);
+    // A guide marks the edge the corner lies on; the 5 mm stop may hold it elsewhere.
+    if (m_guideX && std::abs(a.x + t * d.x - *m_guideX) > 1e-6)
+        m_guideX.reset();
+    if (m_guideY && std::abs(a.y + t * d.y - *m_guideY) > 1e-6)
+        m_guideY.reset();
 
     const double fw = std::abs(d.x) * t;
     const double fh = std::abs(d.y) * t;

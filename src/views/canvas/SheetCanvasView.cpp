@@ -5,6 +5,7 @@
 #include "document/Units.h"
 #include "model/LayoutModel.h"
 #include "sources/PreviewCache.h"
+#include "views/canvas/CanvasAccessible.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -54,6 +55,7 @@ Item *makeLayer(QGraphicsItem *parent, const char *role, double z)
 SheetCanvasView::SheetCanvasView(LayoutModel &model, QWidget *parent)
     : QGraphicsView(parent), m_model(model), m_scene(new QGraphicsScene(this))
 {
+    canvas::installCanvasAccessibility();
     setAccessibleName(tr("Sheet"));
     setAccessibleDescription(tr("The current sheet and its items. Arrow keys move the selection, "
                                 "Page Up and Page Down change the sheet."));

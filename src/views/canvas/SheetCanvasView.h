@@ -47,6 +47,8 @@ public:
     explicit SheetCanvasView(LayoutModel &model, QWidget *parent = nullptr);
     ~SheetCanvasView() override;
 
+    LayoutModel &model() const { return m_model; }
+
     // The sheet-to-view mapping for the present size.
     canvas::ViewTransform viewTransform() const;
     QPointF toView(Point p) const { return viewTransform().toView(p); }
@@ -58,7 +60,7 @@ public:
     QMenu *contextMenuAt(QPointF v, QWidget *parent = nullptr);
 
 public Q_SLOTS:
-    // Imports the clipboard's files or image; beeps and answers false when nothing could be imported.
+    // Imports the clipboard's files or image; beeps, shows a notice and answers false when nothing could be imported.
     bool paste();
     // Rebuilds the display from the model and the pointer state.
     void sync(bool animated);

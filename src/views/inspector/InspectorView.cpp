@@ -6,10 +6,11 @@
 #include "views/inspector/InspectorTexts.h"
 #include "views/inspector/InspectorWidgets.h"
 #include "views/inspector/NumberField.h"
-#include "views/inspector/PanelPalette.h"
 #include "views/inspector/SegmentedPicker.h"
-#include "views/window/ThemeIcons.h"
+#include "views/style/PanelPalette.h"
+#include "views/style/ThemeIcons.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QComboBox>
@@ -93,6 +94,9 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A click on a control that takes no focus goes up to its parents: the
+    // scroll area must not take it either, or the canvas loses its keys.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // The form scrolls up and down only: the column keeps room for the form
     // and the vertical scroll bar beside it.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -103,6 +107,17 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
     outer->setSpacing(0);
     outer->addWidget(scroll, 1);
     outer->addWidget(buildPrintBar());
+
+    // Buttons, boxes and menus act on a click without taking the keyboard from
+    // the canvas, as the canvas's arrows, Delete and Esc must keep working;
+    // Tab still reaches them. Text fields keep the focus a click gives them.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if ((qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)) && (w->focusPolicy() & Qt::ClickFocus))
+            w->setFocusPolicy(Qt::TabFocus);
+    }
+
+    for (NumberField *field : findChildren<NumberField *>())
+        connect(field, &NumberField::committedByReturn, this, &InspectorView::fieldCommitted);
 
     // Tab order follows the form top to bottom, then Print.
     const QList<QWidget *> chain = content->findChildren<QWidget *>();
@@ -237,7 +252,7 @@ void InspectorView::refreshSheet()
         m_paperStatus->show(StatusLine::secondary, QStringLiteral("panel-checkmark"), status.text);
         break;
     }
-    m_printable->setText(InspectorTexts::printableDescription(setup.printableRect, m_model.sheetSize()));
+    m_printable->setText(keepUnitsWithNumbers(InspectorTexts::printableDescription(setup.printableRect, m_model.sheetSize())));
 }
 
 // ---- Selection ----
@@ -248,7 +263,7 @@ QToolButton *InspectorView::commandButton(const QString &icon, const QString &ac
     auto *button = new QToolButton(parent);
     button->setAccessibleName(accessibleName);
     button->setToolTip(help);
-    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     m_icons.push_back({button, icon});
     return button;
 }
@@ -558,8 +573,13 @@ void InspectorView::applyPalette()
     const QPalette &pal = palette();
     const QColor secondary = PanelPalette::secondaryText(pal);
     for (const IconBinding &binding : m_icons) {
-        const QColor color = binding.button == m_print ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::ButtonText);
-        binding.button->setIcon(ThemeIcons::icon(binding.name, color));
+        // On the accent the icon is light; disabled, the button loses the accent
+        // and its icon takes the palette's disabled text.
+        const QColor disabled = pal.color(QPalette::Disabled, QPalette::ButtonText);
+        if (binding.button == m_print)
+            binding.button->setIcon(ThemeIcons::icon(binding.name, pal.color(QPalette::HighlightedText), disabled));
+        else
+            binding.button->setIcon(ThemeIcons::icon(binding.name, pal.color(QPalette::ButtonText), disabled));
     }
     for (QLabel *label : {m_pixels, m_pdfDetails, m_printable, m_explanation})
         PanelPalette::setTextColor(label, secondary);

@@ -32,6 +32,10 @@ public:
     explicit InspectorView(LayoutModel &model, QWidget *parent = nullptr);
     ~InspectorView() override;
 
+Q_SIGNALS:
+    // A field was committed with Return; the window gives the keyboard back to the canvas.
+    void fieldCommitted();
+
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;

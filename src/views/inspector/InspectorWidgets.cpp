@@ -1,11 +1,12 @@
 #include "InspectorWidgets.h"
 
-#include "views/inspector/PanelPalette.h"
-#include "views/window/ThemeIcons.h"
+#include "views/style/PanelPalette.h"
+#include "views/style/ThemeIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace cartolo {
 
@@ -83,10 +84,16 @@ void StatusLine::show(Tone tone, const QString &icon, const QString &text)
 {
     m_tone = tone;
     m_iconName = icon;
-    m_text->setText(text);
+    m_text->setText(keepUnitsWithNumbers(text));
     setAccessibleName(text);
     applyPalette();
     setVisible(true);
+}
+
+QString keepUnitsWithNumbers(QString text)
+{
+    static const QRegularExpression numberSpaceUnit(QStringLiteral("(\\d) (mm|cm|in|%)(?!\\w)"));
+    return text.replace(numberSpaceUnit, QStringLiteral("\\1\u00a0\\2"));
 }
 
 QString StatusLine::text() const { return m_text->text(); }

@@ -33,7 +33,12 @@ private:
     QString m_text;
 };
 
+// The text with a no-break space between each number and its unit ("3 mm",
+// "50 %"), so that a wrapped label never leaves the unit on a line of its own.
+QString keepUnitsWithNumbers(QString text);
+
 // An icon and a wrapped text in one colour: a warning or a note.
+// Its text keeps units with their numbers.
 class StatusLine : public QWidget {
     Q_OBJECT
 

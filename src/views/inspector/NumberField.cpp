@@ -1,10 +1,11 @@
 #include "NumberField.h"
 
 #include "document/Units.h"
-#include "views/inspector/PanelPalette.h"
+#include "views/style/PanelPalette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,6 +33,11 @@ NumberField::NumberField(const QString &title, const QString &unit, Getter get, 
 
     // Return and leaving the field; commit() ignores text the user did not touch.
     connect(m_edit, &QLineEdit::editingFinished, this, &NumberField::commit);
+    connect(m_edit, &QLineEdit::returnPressed, this, [this] {
+        commit();
+        Q_EMIT committedByReturn();
+    });
+    m_edit->installEventFilter(this);
     reload();
 }
 
@@ -55,6 +61,20 @@ void NumberField::commit()
             m_set(value);
     }
     reload();
+}
+
+// Undo and Redo belong to the layout unless the user is typing here: a field
+// that merely has the focus must not swallow them.
+bool NumberField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::ShortcutOverride && !m_edit->isModified()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NumberField::changeEvent(QEvent *event)

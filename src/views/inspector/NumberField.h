@@ -33,8 +33,13 @@ public:
     // Parses the text and hands a parsed value to the setter.
     void commit();
 
+Q_SIGNALS:
+    // Return committed the field: the keyboard may go back to where the user works.
+    void committedByReturn();
+
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString m_title;

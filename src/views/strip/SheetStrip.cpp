@@ -1,9 +1,9 @@
 #include "SheetStrip.h"
 
 #include "model/LayoutModel.h"
-#include "views/inspector/PanelPalette.h"
 #include "views/strip/SheetTile.h"
-#include "views/window/ThemeIcons.h"
+#include "views/style/PanelPalette.h"
+#include "views/style/ThemeIcons.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -32,6 +32,9 @@ SheetStrip::SheetStrip(LayoutModel &model, QWidget *parent)
     : QScrollArea(parent), m_model(model), m_row(new QWidget), m_rowLayout(new QHBoxLayout(m_row)),
       m_addButton(new QToolButton(m_row)), m_scroll(new QVariantAnimation(this)), m_render(new QTimer(this))
 {
+    // Clicks on tiles leave the keyboard where it was, so neither the scroll
+    // area they bubble up to takes it; the tiles take it from Tab and arrows.
+    setFocusPolicy(Qt::NoFocus);
     // A zero timer runs once the posted repaints of this change are done.
     m_render->setSingleShot(true);
     m_render->setInterval(0);
@@ -55,7 +58,7 @@ SheetStrip::SheetStrip(LayoutModel &model, QWidget *parent)
     m_addButton->setAccessibleName(tr("Add Sheet"));
     m_addButton->setAutoRaise(true);
     m_addButton->setIconSize({20, 20});
-    m_addButton->setFocusPolicy(Qt::StrongFocus);
+    m_addButton->setFocusPolicy(Qt::TabFocus);
     m_rowLayout->addWidget(m_addButton, 0, Qt::AlignVCenter);
     connect(m_addButton, &QToolButton::clicked, &m_model, &LayoutModel::addSheet);
     setWidget(m_row);
@@ -84,9 +87,11 @@ SheetTile *SheetStrip::makeTile()
 {
     auto *tile = new SheetTile(m_row);
     connect(tile, &SheetTile::activated, this, [this, tile] {
+        // From the keyboard the focus stays on the tile; a click leaves it where it was.
+        const bool fromKeyboard = tile->hasFocus();
         const int index = indexOf(tile);
         m_model.selectSheet(index);
-        if (index >= 0 && index < int(m_order.size()))
+        if (fromKeyboard && index >= 0 && index < int(m_order.size()))
             m_order[size_t(index)]->setFocus(Qt::OtherFocusReason);
     });
     connect(tile, &SheetTile::stepRequested, this, [this, tile](int delta) { focusTile(indexOf(tile) + delta); });

@@ -1,7 +1,7 @@
 #include "SheetTile.h"
 
 #include "printing/SheetRenderer.h"
-#include "views/inspector/PanelPalette.h"
+#include "views/style/PanelPalette.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -54,7 +54,8 @@ SheetTile::SheetTile(QWidget *parent) : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(&tileAccessible), true);
     Q_UNUSED(factoryInstalled);
-    setFocusPolicy(Qt::ClickFocus);
+    // A click picks the sheet and leaves the keyboard where it was (the canvas).
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -71,7 +72,7 @@ bool SheetTile::setValue(const Value &value)
     m_stale = m_stale || render;
     setAccessibleName(tr("Sheet %1").arg(m_value.number));
     // Only the current sheet's tile is a Tab stop; the arrows reach the others.
-    setFocusPolicy(m_value.isCurrent ? Qt::StrongFocus : Qt::ClickFocus);
+    setFocusPolicy(m_value.isCurrent ? Qt::TabFocus : Qt::NoFocus);
     if (currentChanged) {
         QAccessible::State changed;
         changed.selected = true;

@@ -11,10 +11,14 @@ CanvasArea::CanvasArea(QWidget *parent)
     : QWidget(parent), m_hint(new EmptySheetHint(this)), m_notice(new NoticeCapsule(this)),
       m_working(new WorkingIndicator(this))
 {
-    setMinimumSize(480, 560);
+    // 480 × 560 is what the canvas asks for; on a small screen it gives way,
+    // so that the strip and the Print bar still fit a 1280 × 720 laptop.
+    setMinimumSize(320, 240);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
+
+QSize CanvasArea::sizeHint() const { return {480, 560}; }
 
 void CanvasArea::setCanvas(QWidget *canvas)
 {

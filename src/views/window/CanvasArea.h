@@ -14,6 +14,7 @@ class CanvasArea : public QWidget {
     Q_OBJECT
 public:
     explicit CanvasArea(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
 
     // Takes ownership; the canvas fills the area under the overlays.
     void setCanvas(QWidget *canvas);

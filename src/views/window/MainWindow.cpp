@@ -2,12 +2,12 @@
 
 #include "CanvasArea.h"
 #include "Overlays.h"
-#include "ThemeIcons.h"
 #include "WindowDialogs.h"
 #include "model/LayoutModel.h"
 #include "views/canvas/SheetCanvasView.h"
 #include "views/inspector/InspectorView.h"
 #include "views/strip/SheetStrip.h"
+#include "views/style/ThemeIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,7 +61,7 @@ struct MainWindow::Actions {
     QAction *settings = nullptr;  // toolbar: toggles the inspector
     QAction *sidePanel = nullptr; // View menu: the same, for the keyboard
     QAction *paste = nullptr;
-    QAction *selectAll = nullptr;
+    QAction *selectAll = nullptr; // enabled while the current sheet has items
     QAction *about = nullptr;
     // Toolbar actions with the icon-theme name they show.
     std::vector<std::pair<QAction *, QString>> themed;
@@ -167,7 +167,9 @@ void MainWindow::buildContent()
     m_inspectorColumn->setMaximumWidth(kInspectorMax);
     auto *inspectorLayout = new QVBoxLayout(m_inspectorColumn);
     inspectorLayout->setContentsMargins(0, 0, 0, 0);
-    inspectorLayout->addWidget(new InspectorView(m_model, m_inspectorColumn));
+    auto *inspector = new InspectorView(m_model, m_inspectorColumn);
+    connect(inspector, &InspectorView::fieldCommitted, m_canvas, [this] { m_canvas->setFocus(Qt::OtherFocusReason); });
+    inspectorLayout->addWidget(inspector);
 
     m_splitter->addWidget(main);
     m_splitter->addWidget(m_inspectorColumn);
@@ -266,6 +268,10 @@ void MainWindow::buildMenus()
     edit->addSeparator();
     a.paste = add(edit, tr("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { paste(); });
     a.selectAll = add(edit, tr("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [&model] { model.selectAll(); });
+    // The canvas takes Delete and Backspace itself while it has the keyboard;
+    // from anywhere else (a strip tile, a button) the menu's key reaches the model.
+    a.needsSelection.push_back(
+        add(edit, tr("Delete"), QKeySequence(Qt::Key_Delete), [&model] { model.deleteSelection(); }));
 
     QMenu *arrange = menuBar()->addMenu(tr("&Arrange"));
     const auto selectionItem = [&](const QString &title, const QKeySequence &shortcut, std::function<void()> run) {
@@ -309,6 +315,10 @@ void MainWindow::buildMenus()
                           [&model] { model.selectSheet(model.currentSheetIndex() - 1); });
     a.nextSheet = add(sheet, tr("Next Sheet"), QKeySequence(Qt::ALT | Qt::CTRL | Qt::Key_Right),
                       [&model] { model.selectSheet(model.currentSheetIndex() + 1); });
+    // Several desktops switch workspaces on Ctrl+Alt+arrows, so the window never
+    // sees them; Ctrl+Page Up/Down is what other applications use for pages.
+    a.previousSheet->setShortcuts({a.previousSheet->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    a.nextSheet->setShortcuts({a.nextSheet->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
     sheet->addSeparator();
     a.needsSelection.push_back(add(sheet, tr("Move Selection to New Sheet"), {},
                                    [&model] { model.moveSelectionToSheet(std::nullopt); }));
@@ -410,11 +420,13 @@ void MainWindow::updateActions()
     a.previousSheet->setEnabled(index > 0);
     a.nextSheet->setEnabled(index + 1 < count);
     a.reopen->setEnabled(m_model.canReopenLastLayout());
+    a.selectAll->setEnabled(!m_model.items().empty());
 }
 
 void MainWindow::updateTitle()
 {
-    setWindowTitle(tr("Cartolo") + QStringLiteral(" — ") + m_model.subtitle());
+    // The platform appends the application's display name, "Cartolo", itself.
+    setWindowTitle(m_model.subtitle());
 }
 
 void MainWindow::updateOverlays()
@@ -433,11 +445,16 @@ void MainWindow::restoreSettings()
     QSettings settings;
     settings.beginGroup(kSettingsGroup);
     const QByteArray geometry = settings.value(kGeometryKey).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-        QSize size = kDefaultSize;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableGeometry().size());
-        resize(size);
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        resize(kDefaultSize);
+    // A size saved on a larger screen, or at another scale, is fitted to this one.
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        if (width() > available.width() || height() > available.height()) {
+            resize(size().boundedTo(available.size()));
+            move(std::clamp(x(), available.left(), std::max(available.left(), available.right() - width())),
+                 std::clamp(y(), available.top(), std::max(available.top(), available.bottom() - height())));
+        }
     }
     setInspectorShown(settings.value(kInspectorKey, true).toBool());
 }

@@ -1,6 +1,6 @@
 #include "Overlays.h"
 
-#include "ThemeIcons.h"
+#include "views/style/ThemeIcons.h"
 
 #include <QAccessible>
 #include <QEasingCurve>
@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cartolo {
@@ -19,6 +20,7 @@ constexpr int kShadowMargin = 6;    // room around the capsule for its shadow
 constexpr int kNoticeTop = 10;      // capsule's distance from the top edge
 constexpr int kNoticePadX = 14;
 constexpr int kNoticePadY = 8;
+constexpr int kNoticeMaxLines = 5; // a longer notice ends with "and N more files"
 constexpr int kWorkingPadding = 20;
 constexpr int kSpinnerSide = 28;
 
@@ -88,12 +90,27 @@ NoticeCapsule::NoticeCapsule(QWidget *parent) : QWidget(parent)
     hide();
 }
 
+QStringList NoticeCapsule::lines() const
+{
+    QStringList lines = m_text.split(QLatin1Char('\n'));
+    if (lines.size() > kNoticeMaxLines) {
+        const int hidden = int(lines.size()) - (kNoticeMaxLines - 1);
+        lines = lines.mid(0, kNoticeMaxLines - 1);
+        lines << tr("and %n more files", nullptr, hidden);
+    }
+    return lines;
+}
+
 QSize NoticeCapsule::sizeHint() const
 {
     // Whole pixels above the text's fractional width, so it is never elided needlessly.
     const QFontMetricsF metrics(font());
-    const int width = int(std::ceil(metrics.horizontalAdvance(m_text))) + 1 + 2 * kNoticePadX;
-    const int height = int(std::ceil(metrics.height())) + 2 * kNoticePadY;
+    const QStringList shown = lines();
+    qreal widest = 0;
+    for (const QString &line : shown)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = int(std::ceil(widest)) + 1 + 2 * kNoticePadX;
+    const int height = int(std::ceil(metrics.height() + (shown.size() - 1) * metrics.lineSpacing())) + 2 * kNoticePadY;
     return {width + 2 * kShadowMargin, height + 2 * kShadowMargin};
 }
 
@@ -151,7 +168,9 @@ void NoticeCapsule::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_progress);
     const QRectF capsule = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    const qreal radius = capsule.height() / 2;
+    const QFontMetricsF metrics(font());
+    // A capsule for one line; several lines keep its rounded ends on a taller box.
+    const qreal radius = std::min(capsule.height(), metrics.height() + 2 * kNoticePadY) / 2;
 
     // Shadow: black at 0.33, blur radius 4, offset (0, 1), built from rings
     // that fade outward.
@@ -167,8 +186,13 @@ void NoticeCapsule::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(capsule, radius, radius);
 
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(capsule.adjusted(kNoticePadX, 0, -kNoticePadX, 0), Qt::AlignCenter,
-                     QFontMetricsF(font()).elidedText(m_text, Qt::ElideRight, capsule.width() - 2 * kNoticePadX + 1));
+    const qreal textWidth = capsule.width() - 2 * kNoticePadX + 1;
+    qreal y = capsule.top() + kNoticePadY;
+    for (const QString &line : lines()) {
+        painter.drawText(QRectF(capsule.left() + kNoticePadX, y, textWidth - 1, metrics.height()), Qt::AlignCenter,
+                         metrics.elidedText(line, Qt::ElideRight, textWidth));
+        y += metrics.lineSpacing();
+    }
 }
 
 // ---- WorkingIndicator ----

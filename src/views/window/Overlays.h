@@ -5,6 +5,7 @@
 // clicks and drops reach the canvas underneath.
 
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -17,8 +18,9 @@ public:
     explicit EmptySheetHint(QWidget *parent = nullptr);
 };
 
-// A capsule with one line of text, 10 points below the top of its parent,
-// that slides in from the top edge while fading in, and out the same way.
+// A capsule of text, 10 points below the top of its parent, that slides in
+// from the top edge while fading in, and out the same way. A text of several
+// lines shows up to five; each line is elided to the parent's width.
 class NoticeCapsule : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     void reposition();
 
     QSize sizeHint() const override;
+    // The lines shown: the text's own, the fifth replaced by "and N more files" when there are more.
+    QStringList lines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

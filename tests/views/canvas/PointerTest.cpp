@@ -112,6 +112,43 @@ TEST_F(CanvasPointerTest, CornerResizeKeepsTheAnchorSnapsAndStopsAtFiveMillimetr
     EXPECT_EQ(stack.count(), 2);
 }
 
+TEST_F(CanvasPointerTest, PastTheAnchorNoGuideShowsWhereTheCornerIsNot)
+{
+    select({a});
+    settle();
+    // Past the anchor towards the sheet's corner: the edges would snap, but the
+    // 5 mm stop holds the corner near the anchor, so no guide shows.
+    press(at(250, 340));
+    drag(at(1, 1));
+    const double side = 5 * kPointsPerMM;
+    expectNear(shownFrame(a), view->toView(Rect{150, 260, side * 100 / 80, side}));
+    EXPECT_TRUE(pathLayer("guideX")->path().isEmpty());
+    EXPECT_TRUE(pathLayer("guideY")->path().isEmpty());
+    release(at(1, 1));
+}
+
+TEST_F(CanvasPointerTest, ATinyItemMovesFromInsideAndResizesOnlyAtItsCorner)
+{
+    // 8 × 8 points: smaller on screen than its four handles.
+    const QUuid tiny = put({item({8, 8}, {300, 450})})[0];
+    select({tiny});
+    settle();
+    ASSERT_LT(shownFrame(tiny).width(), 15);
+    press(at(301, 451));
+    drag(at(341, 451), Qt::ControlModifier);
+    release(at(341, 451), Qt::ControlModifier);
+    EXPECT_NEAR(itemById(tiny).center.x, 340, 1e-9);
+    EXPECT_EQ(itemById(tiny).width, 8);
+    EXPECT_EQ(stack.undoText(), "Move");
+
+    // Right at the corner it still resizes.
+    press(at(344, 454));
+    drag(at(364, 474), Qt::ControlModifier);
+    release(at(364, 474), Qt::ControlModifier);
+    EXPECT_EQ(stack.undoText(), "Resize");
+    EXPECT_NEAR(itemById(tiny).width, 28, 1e-6);
+}
+
 TEST_F(CanvasPointerTest, MarqueeSelectsWhatItTouchesAndShiftAdds)
 {
     select({b});

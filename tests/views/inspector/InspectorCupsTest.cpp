@@ -52,9 +52,9 @@ TEST_F(InspectorTest, PaperStatusDescribesTheChosenPaper)
         model->setSettings({PaperFormat::a4, false, c.borderless, QString::fromLatin1(c.printer)});
         auto *status = child<StatusLine>("paperStatus");
         EXPECT_TRUE(status->isVisibleTo(view.get()));
-        EXPECT_EQ(status->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(status->text(), keepUnitsWithNumbers(QString::fromUtf8(c.status)));
         EXPECT_EQ(status->tone(), c.tone);
-        EXPECT_TRUE(text("printableDescription").contains(QString::fromUtf8(c.printable)))
+        EXPECT_TRUE(text("printableDescription").contains(keepUnitsWithNumbers(QString::fromUtf8(c.printable))))
             << text("printableDescription");
     }
 }

@@ -4,8 +4,8 @@
 #include "views/inspector/InspectorView.h"
 #include "views/inspector/InspectorWidgets.h"
 #include "views/inspector/NumberField.h"
-#include "views/inspector/PanelPalette.h"
 #include "views/inspector/SegmentedPicker.h"
+#include "views/style/PanelPalette.h"
 
 #include <QComboBox>
 #include <QLabel>

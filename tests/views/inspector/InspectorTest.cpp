@@ -36,14 +36,15 @@ TEST(InspectorTexts, PrintableDescription)
 
 TEST_F(InspectorTest, WithoutPrinterThereIsNoPickerAndMarginsAreEstimated)
 {
-    useRealPrintSetup({PaperFormat::a4, false, false, std::nullopt});
+    // Borderless wished: still the estimate, which the status announces.
+    useRealPrintSetup({PaperFormat::a4, false, true, std::nullopt});
     showInspector();
     EXPECT_FALSE(shown("printerPicker"));
     auto *status = child<StatusLine>("paperStatus");
     EXPECT_TRUE(status->isVisibleTo(view.get()));
-    EXPECT_EQ(status->text(), QStringLiteral("No printer set up: margins estimated at 3 mm."));
+    EXPECT_EQ(status->text(), QStringLiteral("No printer set up: margins estimated at 3\u00a0mm."));
     EXPECT_EQ(status->tone(), StatusLine::warning);
-    EXPECT_EQ(text("printableDescription"), QStringLiteral("Printable area 204 × 291 mm, margins 3 mm"));
+    EXPECT_EQ(text("printableDescription"), QStringLiteral("Printable area 204 × 291\u00a0mm, margins 3\u00a0mm"));
 }
 
 TEST_F(InspectorTest, SelectionSectionFollowsTheSelectionSize)

@@ -1,7 +1,7 @@
 #include "model/ModelFixture.h"
-#include "views/inspector/PanelPalette.h"
 #include "views/strip/SheetStrip.h"
 #include "views/strip/SheetTile.h"
+#include "views/style/PanelPalette.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -210,8 +210,9 @@ TEST_F(SheetStripTest, KeyboardMovesBetweenTilesSelectsAndOpensTheMenu)
     show();
     strip->activateWindow();
     tile(1)->setFocus();
-    EXPECT_EQ(tile(1)->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(tile(0)->focusPolicy() & Qt::TabFocus, 0);
+    // Tab reaches the current tile only; no click takes the keyboard.
+    EXPECT_EQ(tile(1)->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(tile(0)->focusPolicy(), Qt::NoFocus);
 
     QTest::keyClick(tile(1), Qt::Key_Right);
     EXPECT_TRUE(tile(2)->hasFocus());

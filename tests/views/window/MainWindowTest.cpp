@@ -53,7 +53,7 @@ TEST_F(WindowTest, MenusHaveTheirTitlesOrderSeparatorsAndShortcuts)
 {
     EXPECT_EQ(menuTitles(window->menuBar()), (QStringList{"File", "Edit", "Arrange", "Sheet", "View", "Help"}));
     const std::map<QString, QStringList> expected = {
-        {"Edit", {"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "-", "Paste\tCtrl+V", "Select All\tCtrl+A"}},
+        {"Edit", {"Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "-", "Paste\tCtrl+V", "Select All\tCtrl+A", "Delete\tDel"}},
         {"File", {"New Layout\tCtrl+N", "Add Files…\tCtrl+O", "Reopen Last Layout\tCtrl+Shift+T", "-",
                   "Export PDF…\tCtrl+E", "Print…\tCtrl+P", "-", "Quit\tCtrl+Q"}},
         {"Arrange", {"Rotate Right\tCtrl+R", "Rotate Left\tCtrl+L", "Duplicate\tCtrl+D", "-", "Actual Size\tCtrl+0",
@@ -81,13 +81,15 @@ TEST_F(WindowTest, EnablingFollowsTheModel)
                                         "Align Right", "Align Top", "Align Vertical Center", "Align Bottom",
                                         "Bring to Front", "Send to Back"};
     struct Expect {
-        bool selection, items, deleteSheet, previous, next;
+        bool selection, items, deleteSheet, previous, next, currentItems;
     };
     const auto check = [&](const Expect &e, const char *state) {
         SCOPED_TRACE(state);
         for (const QString &title : selectionGroup)
             EXPECT_EQ(menuAction("Arrange", title)->isEnabled(), e.selection) << title.toStdString();
         EXPECT_EQ(menuAction("Sheet", "Move Selection to New Sheet")->isEnabled(), e.selection);
+        EXPECT_EQ(menuAction("Edit", "Delete")->isEnabled(), e.selection);
+        EXPECT_EQ(menuAction("Edit", "Select All")->isEnabled(), e.currentItems);
         for (const char *title : {"Rotate Left", "Rotate Right", "Delete"})
             EXPECT_EQ(toolAction(title)->isEnabled(), e.selection) << title;
         EXPECT_EQ(menuAction("File", "Export PDF…")->isEnabled(), e.items);
@@ -105,18 +107,18 @@ TEST_F(WindowTest, EnablingFollowsTheModel)
             EXPECT_TRUE(toolAction(title)->isEnabled()) << title;
     };
 
-    check({false, false, false, false, false}, "one empty sheet");
+    check({false, false, false, false, false, false}, "one empty sheet");
     model->add({picture()});
-    check({true, true, true, false, false}, "one sheet with a selected item");
+    check({true, true, true, false, false, true}, "one sheet with a selected item");
     model->setSelection({});
-    check({false, true, true, false, false}, "nothing selected");
+    check({false, true, true, false, false, true}, "nothing selected");
     model->addSheet();
-    check({false, true, true, true, false}, "on the empty last of two sheets");
+    check({false, true, true, true, false, false}, "on the empty last of two sheets");
     model->selectSheet(0);
-    check({false, true, true, false, true}, "on the first of two sheets");
+    check({false, true, true, false, true, true}, "on the first of two sheets");
     model->clearAll();
     model->addSheet();
-    check({false, false, true, true, false}, "two empty sheets");
+    check({false, false, true, true, false, false}, "two empty sheets");
 }
 
 TEST_F(WindowTest, CommandsReachTheModelAndUndoNamesThem)
@@ -127,6 +129,11 @@ TEST_F(WindowTest, CommandsReachTheModelAndUndoNamesThem)
     ASSERT_EQ(model->sheets().size(), 2u);
     EXPECT_EQ(undo->text(), QStringLiteral("Undo Add Sheet"));
     QTest::keyClick(window.get(), Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(model->currentSheetIndex(), 0);
+    // The second keys, for desktops that take Ctrl+Alt+arrows for themselves.
+    QTest::keyClick(window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(model->currentSheetIndex(), 1);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(model->currentSheetIndex(), 0);
     model->add({picture(), picture()});
     menuAction("Edit", "Select All")->trigger();
@@ -171,7 +178,7 @@ TEST_F(WindowTest, ViewsSitInTheirPlaces)
 
 TEST_F(WindowTest, TitleCarriesTheSubtitle)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Cartolo — ") + model->subtitle());
+    EXPECT_EQ(window->windowTitle(), model->subtitle());
     model->add({picture()});
     model->addSheet();
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("1 item · sheet 2 of 2")))
@@ -229,7 +236,8 @@ TEST_F(LoadingWindowTest, HintWorkingAndNoticeFollowTheLoad)
     EXPECT_TRUE(hint->isVisible()) << "nothing readable: the sheet is still empty";
     EXPECT_FALSE(working->isVisible());
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_EQ(notice->accessibleName(), QStringLiteral("No readable image or PDF among the chosen files."));
+    EXPECT_TRUE(notice->accessibleName().startsWith(QStringLiteral("No readable image or PDF among the chosen files.\n")))
+        << notice->accessibleName().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice->geometry().top() > 0; }, 2000)) << "slides in below the top edge";
     EXPECT_NEAR(notice->geometry().center().x(), notice->parentWidget()->width() / 2, 1);
 
@@ -263,13 +271,35 @@ TEST_F(WindowTest, InspectorAndGeometryOutliveTheWindow)
     toolAction("Settings")->trigger();
     EXPECT_FALSE(column->isVisible());
     EXPECT_FALSE(menuAction("View", "Show Side Panel")->isChecked());
-    window->resize(1000, 800);
+    const QSize size = window->screen()->availableGeometry().size() - QSize(100, 100);
+    window->resize(size);
     window->close();
 
     openWindow();
     EXPECT_FALSE(child<QWidget>("inspectorColumn")->isVisible());
     EXPECT_FALSE(window->isInspectorShown());
-    EXPECT_EQ(window->size(), QSize(1000, 800));
+    EXPECT_EQ(window->size(), size);
+}
+
+TEST_F(WindowTest, FitsASmallScreen)
+{
+    // With the strip and the side panel shown, everything fits a 1280 × 720
+    // screen less a panel and a title bar.
+    model->addSheet();
+    QTest::qWait(20);
+    ASSERT_TRUE(child<QWidget>("stripSlot")->isVisible());
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    EXPECT_LE(least.width(), 1280);
+    EXPECT_LE(least.height(), 720 - 80) << least.height();
+
+    // A size saved on a larger screen or at a larger scale is fitted to this one.
+    const QRect available = window->screen()->availableGeometry();
+    window->resize(available.size() * 2);
+    window->close();
+    openWindow();
+    EXPECT_LE(window->width(), available.width());
+    EXPECT_LE(window->height(), available.height());
+    EXPECT_TRUE(available.contains(window->geometry().topLeft()));
 }
 
 TEST_F(WindowTest, UpdateBannerSlot)

@@ -21,16 +21,11 @@ QByteArray svgData(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-} // namespace
-
-QIcon bundled(const QString &name, const QColor &color)
+void addPixmaps(QIcon &icon, const QByteArray &svg, const QColor &color, QIcon::Mode mode)
 {
-    QByteArray data = svgData(name);
-    if (data.isEmpty())
-        return {};
+    QByteArray data = svg;
     data.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
     QSvgRenderer renderer(data);
-    QIcon result;
     for (const int side : {16, 22, 24, 32, 44, 48, 64}) {
         for (const qreal ratio : {1.0, 2.0}) {
             QPixmap pixmap(QSize(side, side) * ratio);
@@ -39,9 +34,33 @@ QIcon bundled(const QString &name, const QColor &color)
             renderer.render(&painter);
             painter.end();
             pixmap.setDevicePixelRatio(ratio);
-            result.addPixmap(pixmap);
+            icon.addPixmap(pixmap, mode);
         }
     }
+}
+
+} // namespace
+
+QIcon bundled(const QString &name, const QColor &color)
+{
+    const QByteArray data = svgData(name);
+    if (data.isEmpty())
+        return {};
+    QIcon result;
+    addPixmaps(result, data, color, QIcon::Normal);
+    return result;
+}
+
+QIcon icon(const QString &themeName, const QColor &color, const QColor &disabledColor)
+{
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    const QByteArray data = svgData(themeName);
+    if (data.isEmpty())
+        return {};
+    QIcon result;
+    addPixmaps(result, data, color, QIcon::Normal);
+    addPixmaps(result, data, disabledColor, QIcon::Disabled);
     return result;
 }
 

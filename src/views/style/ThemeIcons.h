@@ -15,6 +15,11 @@ QIcon icon(const QString &themeName, const QColor &color);
 // and menus ask for.
 QIcon bundled(const QString &name, const QColor &color);
 
+// As icon(), with the bundled icon drawn in `disabledColor` when its control
+// is disabled: for a control whose enabled colour would vanish on the
+// disabled background.
+QIcon icon(const QString &themeName, const QColor &color, const QColor &disabledColor);
+
 // The application's own icon.
 QIcon applicationIcon();
 
