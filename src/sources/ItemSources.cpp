@@ -9,6 +9,7 @@
 #include "sources/ReadableTypes.h"
 #include "sources/VipsSupport.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -65,9 +66,12 @@ BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int lim
         return nullptr;
     QImageReader reader(&file, "png");
     reader.setAutoTransform(false);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.width() != header->Xsize || image.height() != header->Ysize)
         return nullptr;
+    // Untagged as far as output goes: Qt's reading of gAMA, cHRM or a profile
+    // Little CMS refused must not change the colours on screen alone.
+    image.setColorSpace(QColorSpace());
     return resized(qtimages::toBitmap(image), imagePreviewSize({double(image.width()), double(image.height())}, limit));
 }
 

@@ -7,6 +7,7 @@
 #include "sources/PreviewCache.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -82,6 +83,40 @@ TEST_P(ColourView, PreviewAndThumbnailShowThePictureInSrgb)
 INSTANTIATE_TEST_SUITE_P(Fixtures, ColourView, ::testing::ValuesIn(kViewCases), [](const auto &info) {
     return testName(info.param.fixture);
 });
+
+// `png` with a gAMA chunk of gamma 1/2.2 after its header.
+QByteArray withGamma(const QByteArray &png)
+{
+    const QByteArray body = QByteArray("gAMA") + QByteArray::fromHex("0000b18f");
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : body) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+    }
+    crc ^= 0xFFFFFFFF;
+    const QByteArray chunk = QByteArray::fromHex("00000004") + body
+                             + QByteArray::fromHex(QByteArray::number(crc, 16).rightJustified(8, '0'));
+    return png.left(8 + 25) + chunk + png.mid(8 + 25); // after the signature and IHDR
+}
+
+TEST(ColourView, AGammaWithoutAProfileLeavesAPictureAsItIs)
+{
+    // Output takes such a picture as sRGB, so the screen must too.
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeColourFixture(dir.path(), {"plain.png", nullptr, nullptr}));
+    QFile plain(dir.filePath(QStringLiteral("plain.png")));
+    QFile gamma(dir.filePath(QStringLiteral("gamma.png")));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly) && gamma.open(QIODevice::WriteOnly));
+    gamma.write(withGamma(plain.readAll()));
+    gamma.close();
+    ASSERT_FALSE(QImage(gamma.fileName()).colorSpace() == QColorSpace()) << "Qt reads the chunk";
+    const ItemSourcePtr a = ItemSources::loadImage(plain.fileName());
+    const ItemSourcePtr b = ItemSources::loadImage(gamma.fileName());
+    ASSERT_TRUE(a && b && a->thumbnail && b->thumbnail);
+    for (int quadrant = 0; quadrant < 4; ++quadrant)
+        EXPECT_EQ(colourOf(*b->thumbnail, quadrant), colourOf(*a->thumbnail, quadrant));
+}
 
 TEST(ColourView, AFullImageIsConvertedLikeThePreview)
 {
