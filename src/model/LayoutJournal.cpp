@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -490,7 +491,7 @@ void LayoutJournal::changed()
 {
     if (!m_open || m_timer.isActive())
         return;
-    const qint64 since = m_lastWrite.isValid() ? m_lastWrite.msecsTo(QDateTime::currentDateTimeUtc()) : kWriteInterval;
+    const qint64 since = m_sinceWrite.isValid() ? m_sinceWrite.elapsed() : kWriteInterval;
     // Changes that come together (an import's, a drag's) make one write.
     m_timer.start(int(std::clamp<qint64>(kWriteInterval - since, 0, kWriteInterval)));
 }
@@ -502,7 +503,7 @@ void LayoutJournal::startWrite(bool clean)
     if (!m_open)
         return;
     m_timer.stop();
-    m_lastWrite = QDateTime::currentDateTimeUtc();
+    m_sinceWrite.start();
     m_writer->submit(m_state(), clean);
 }
 

@@ -18,7 +18,7 @@
 #include "document/Preferences.h"
 
 #include <QByteArray>
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -127,7 +127,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<Writer> m_writer;
     QTimer m_timer;
-    QDateTime m_lastWrite;
+    QElapsedTimer m_sinceWrite; // invalid until the first write
     bool m_open = false;
     bool m_hasLastLayout = false;
 };

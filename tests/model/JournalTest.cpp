@@ -1,11 +1,18 @@
 // The journal's file format: what it writes reads back exactly, and what it
 // did not write is refused.
 #include "model/LayoutJournal.h"
+#include "model/LayoutModel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include <sys/stat.h>
 
 using namespace cartolo;
 using namespace cartolo::journal;
@@ -107,6 +114,58 @@ TEST(JournalFormat, AtomicWritesLeaveNoTemporaryFiles)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "second");
     EXPECT_FALSE(writeAtomically(dir.filePath(QStringLiteral("missing/layout.json")), "x"));
+}
+
+} // namespace
+
+namespace {
+
+// While changes come every 100 ms, the journal is written about once a second,
+// and the last change is on disk within 2 s.
+TEST(LayoutJournalWrites, ComeAtMostAboutOnceASecondAndTheLastChangeWithinTwo)
+{
+    QTemporaryDir dir;
+    LayoutModel::Dependencies deps;
+    deps.preferencesFile = dir.filePath(QStringLiteral("prefs.ini"));
+    deps.journalFolder = dir.filePath(QStringLiteral("state"));
+    deps.makeSetup = [](const SheetSettings &settings) {
+        PrintSetup setup;
+        setup.printableRect = {0, 0, settings.sheetSize().width, settings.sheetSize().height};
+        return setup;
+    };
+    LayoutModel model(deps);
+    model.startJournal();
+    const QString path = dir.filePath(QStringLiteral("state/layout.json"));
+
+    std::set<std::pair<ino_t, long>> versions; // each atomic write is a new file
+    const auto look = [&] {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+            versions.insert({status.st_ino, status.st_mtim.tv_sec * 1000000000L + status.st_mtim.tv_nsec});
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        model.addSheet();
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(20);
+            look();
+        }
+    }
+    const int sheets = int(model.sheets().size());
+    EXPECT_LE(versions.size(), 5) << "3 s of changes";
+    EXPECT_GE(versions.size(), 2);
+    clock.restart();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<Document> document = readFile(path);
+            return document && int(document->sheets.size()) == sheets;
+        },
+        2000));
+    model.closeJournal();
+    const std::optional<Document> closed = readFile(path);
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(closed->clean);
 }
 
 } // namespace
