@@ -7,6 +7,10 @@
 //                                            vips_thumbnail making the same
 //                                            thumbnails and first-sheet previews,
 //                                            after one untimed round of both
+//   window_import_bench restore FILE...      the same import, then the layout
+//                                            brought back from its journal as a
+//                                            start after a crash does (after one
+//                                            untimed import that writes it)
 //   window_import_bench make-pngs DIR N      N small PNGs of 30 to 400 px
 //   window_import_bench sizes FILE...        preview and thumbnail sizes against
 //                                            those of a preview decoded at load
@@ -85,11 +89,16 @@ struct ImportResult {
     QStringList firstSheetFiles;
 };
 
-ImportResult runImport(const QStringList &files)
+// With `restore`, the journal's layout instead of the files; with `journal`,
+// the layout's journal as a quit writes it.
+ImportResult runImport(const QStringList &files, const journal::Document *restore = nullptr,
+                       std::optional<journal::Document> *journal = nullptr)
 {
     QTemporaryDir dir;
     LayoutModelDependencies dependencies;
     dependencies.preferencesFile = dir.filePath(QStringLiteral("prefs.ini"));
+    if (journal)
+        dependencies.journalFolder = dir.filePath(QStringLiteral("state"));
     dependencies.makeSetup = a4Setup;
     dependencies.submitPrint = [](const OutputJob &, const PrintJobSettings &, const PrintOptions &) {
         return std::optional<QString>();
@@ -97,6 +106,7 @@ ImportResult runImport(const QStringList &files)
     LayoutModel model(std::move(dependencies));
     QUndoStack undo;
     model.setUndoStack(&undo);
+    model.startJournal();
 
     QList<QUrl> urls;
     for (const QString &file : files)
@@ -112,7 +122,7 @@ ImportResult runImport(const QStringList &files)
         if (waiting.erase(source) && waiting.empty())
             loop.quit();
     });
-    QObject::connect(&model, &LayoutModel::importFinished, &loop, [&] {
+    QObject::connect(&model, restore ? &LayoutModel::layoutRestored : &LayoutModel::importFinished, &loop, [&] {
         result.importSeconds = clock.nsecsElapsed() / 1e9;
         const std::vector<PlacedItem> &items = model.sheets()[size_t(model.currentSheetIndex())].items;
         for (const PlacedItem &item : items) {
@@ -126,7 +136,10 @@ ImportResult runImport(const QStringList &files)
     });
     const double cpuBefore = processCpuSeconds();
     clock.start();
-    model.addFiles(urls);
+    if (restore)
+        model.restoreLayout(*restore, {}, QStringLiteral("Restore Layout"));
+    else
+        model.addFiles(urls);
     loop.exec();
     result.firstSheetSeconds = clock.nsecsElapsed() / 1e9;
     result.cpuSeconds = processCpuSeconds() - cpuBefore;
@@ -145,6 +158,10 @@ ImportResult runImport(const QStringList &files)
         result.previewMB += megabytes(cache.cached(*item.source));
         if (const auto *image = std::get_if<ItemSource::Image>(&item.source->content); image && image->path)
             result.firstSheetFiles << *image->path;
+    }
+    if (journal) {
+        model.closeJournal();
+        *journal = journal::readFile(dir.filePath(QStringLiteral("state/layout.json")));
     }
     return result;
 }
@@ -218,8 +235,10 @@ int main(int argc, char **argv)
         return makePngs(args[1], args[2].toInt());
     if (args.size() >= 2 && args[0] == QLatin1String("sizes"))
         return compareSizes(args.mid(1));
-    if (args.size() < 2 || (args[0] != QLatin1String("import") && args[0] != QLatin1String("anchor"))) {
-        std::fprintf(stderr, "usage: window_import_bench import|anchor|sizes FILE... | make-pngs DIR N\n");
+    if (args.size() < 2
+        || (args[0] != QLatin1String("import") && args[0] != QLatin1String("anchor")
+            && args[0] != QLatin1String("restore"))) {
+        std::fprintf(stderr, "usage: window_import_bench import|anchor|restore|sizes FILE... | make-pngs DIR N\n");
         return 2;
     }
     const QStringList files = args.mid(1);
@@ -234,12 +253,27 @@ int main(int argc, char **argv)
     // its first page faults; both run once untimed before they are compared.
     if (compare)
         anchorPass(runImport(files).firstSheetFiles);
+    std::optional<journal::Document> journaled;
+    if (args[0] == QLatin1String("restore")) {
+        runImport(files, nullptr, &journaled);
+        if (!journaled) {
+            std::fprintf(stderr, "the journal was not written\n");
+            return 1;
+        }
+    }
 
     const ImportResult r = runImport(files);
     std::printf("files %lld items %d firstSheetItems %d import %.3f s firstSheet %.3f s cpu %.3f s peak %.1f MB "
                 "thumbnails %.1f MB firstSheetPreviews %.1f MB\n",
                 qlonglong(files.size()), r.items, r.firstSheetItems, r.importSeconds, r.firstSheetSeconds,
                 r.cpuSeconds, r.peakMB, r.thumbnailMB, r.previewMB);
+    if (journaled) {
+        const ImportResult back = runImport(files, &*journaled);
+        std::printf("restored items %d firstSheetItems %d restore %.3f s firstSheet %.3f s cpu %.3f s; "
+                    "restore with first sheet / import = %.2f\n",
+                    back.items, back.firstSheetItems, back.importSeconds, back.firstSheetSeconds, back.cpuSeconds,
+                    back.firstSheetSeconds / r.firstSheetSeconds);
+    }
     if (compare) {
         QElapsedTimer clock;
         const double cpuBefore = processCpuSeconds();
