@@ -1,5 +1,6 @@
 #include "LayoutEngine.h"
 
+#include "engine/FitIndex.h"
 #include "engine/MaxRectsBin.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <system_error>
 #include <thread>
@@ -70,36 +72,15 @@ Placement placementFor(const PlacedItem &item, const Slot &slot, const Rect &are
 }
 
 struct Attempt {
-    std::vector<Slot> slots; // by input index
-    int placed = 0;
+    std::vector<std::pair<int, Slot>> placed; // input index and where, in placing order
     double maxX = 0;
     double maxY = 0;
 };
 
-Attempt runAttempt(const std::vector<Footprint> &prints, const std::vector<int> &order, Size bin,
-                   MaxRectsBin::Rule rule)
-{
-    MaxRectsBin bins(bin.width, bin.height);
-    Attempt attempt;
-    attempt.slots.resize(prints.size());
-    for (int index : order) {
-        const Footprint &print = prints[index];
-        const std::optional<MaxRectsBin::Fit> fit = bins.find(print.size, print.mayRotate, rule);
-        if (!fit)
-            continue;
-        bins.occupy(fit->rect);
-        attempt.slots[index] = {true, fit->rotated, fit->rect.origin()};
-        ++attempt.placed;
-        attempt.maxX = std::max(attempt.maxX, fit->rect.maxX());
-        attempt.maxY = std::max(attempt.maxY, fit->rect.maxY());
-    }
-    return attempt;
-}
-
 bool beats(const Attempt &a, const Attempt &best)
 {
-    if (a.placed != best.placed)
-        return a.placed > best.placed;
+    if (a.placed.size() != best.placed.size())
+        return a.placed.size() > best.placed.size();
     if (a.maxY < best.maxY - kExtentTolerance)
         return true;
     return std::abs(a.maxY - best.maxY) <= kExtentTolerance && a.maxX < best.maxX - kExtentTolerance;
@@ -129,6 +110,152 @@ std::array<std::vector<int>, kSortOrders> sortOrders(const std::vector<PlacedIte
     return orders;
 }
 
+// Whether the footprint fits an empty bin at all: one that does not never
+// fits later, as free rectangles only ever shrink.
+bool fitsEmpty(const Footprint &print, Size bin)
+{
+    return MaxRectsBin(bin.width, bin.height).find(print.size, print.mayRotate, MaxRectsBin::Rule::bottomLeft)
+        .has_value();
+}
+
+// Footprints as FitIndex takes them: those that never fit left out.
+std::vector<Size> indexSizes(const std::vector<Footprint> &prints, const std::vector<int> &order,
+                             const std::vector<char> &fits)
+{
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Size> sizes;
+    sizes.reserve(order.size());
+    for (int index : order)
+        sizes.push_back(fits[size_t(index)] ? prints[size_t(index)].size : Size{kNone, kNone});
+    return sizes;
+}
+
+// What pack does to the items still left, sheet after sheet: the sort orders
+// are made once (an order of fewer items is the same order without the others)
+// and every attempt skips what cannot fit, so a sheet costs what it places, not
+// what is left.
+class Packer
+{
+public:
+    Packer(const std::vector<PlacedItem> &items, Size bin, double gap, bool allowRotation)
+        : m_bin(bin)
+        , m_prints(footprints(items, gap, allowRotation))
+        , m_orders(sortOrders(items))
+    {
+        m_fits.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i)
+            m_fits[i] = fitsEmpty(m_prints[i], bin);
+        for (int o = 0; o < kSortOrders; ++o) {
+            m_positions[size_t(o)].resize(items.size());
+            for (size_t p = 0; p < items.size(); ++p)
+                m_positions[size_t(o)][size_t(m_orders[size_t(o)][p])] = int(p);
+            m_left[size_t(o)].emplace(indexSizes(m_prints, m_orders[size_t(o)], m_fits));
+        }
+    }
+
+    bool fits(int index) const { return m_fits[size_t(index)]; }
+    // Nothing left that fits an empty sheet.
+    bool isDone() const { return m_left[0]->isEmpty(); }
+
+    // The attempts on an empty sheet; the best in attempt order, not finishing order.
+    Attempt best(Execution execution) const
+    {
+        // Attempt k uses sort order k / 4 and rule k % 4; each writes only its own slot.
+        std::array<Attempt, kAttempts> attempts;
+        auto run = [&](int k) { attempts[size_t(k)] = attempt(k / 4, kRules[k % 4]); };
+
+        int first = 0;
+        bool parallel = execution == Execution::parallel;
+        if (execution == Execution::automatic) {
+            const auto start = std::chrono::steady_clock::now();
+            run(first++);
+            parallel = std::chrono::steady_clock::now() - start >= kParallelMinAttempt
+                && std::thread::hardware_concurrency() > 1;
+        }
+
+        if (parallel) {
+            std::atomic<int> next{first};
+            auto worker = [&] {
+                for (int k = next.fetch_add(1); k < kAttempts; k = next.fetch_add(1))
+                    run(k);
+            };
+            const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, unsigned(kAttempts)) - 1;
+            std::vector<std::thread> threads;
+            threads.reserve(helpers);
+            for (unsigned i = 0; i < helpers; ++i) {
+                try {
+                    threads.emplace_back(worker);
+                } catch (const std::system_error &) {
+                    break; // no more threads to be had: this thread does the rest
+                }
+            }
+            worker();
+            for (std::thread &thread : threads)
+                thread.join();
+        } else {
+            for (int k = first; k < kAttempts; ++k)
+                run(k);
+        }
+
+        size_t best = 0;
+        for (size_t k = 1; k < attempts.size(); ++k) {
+            if (beats(attempts[k], attempts[best]))
+                best = k;
+        }
+        return std::move(attempts[best]);
+    }
+
+    // The attempt's items are placed: later sheets do not see them.
+    void remove(const Attempt &attempt)
+    {
+        for (const auto &[index, slot] : attempt.placed) {
+            for (int o = 0; o < kSortOrders; ++o)
+                m_left[size_t(o)]->remove(m_positions[size_t(o)][size_t(index)]);
+        }
+    }
+
+private:
+    Attempt attempt(int o, MaxRectsBin::Rule rule) const
+    {
+        const std::vector<int> &order = m_orders[size_t(o)];
+        const FitIndex &left = *m_left[size_t(o)];
+        MaxRectsBin bins(m_bin.width, m_bin.height);
+        FreeSides free(bins);
+        Attempt attempt;
+        for (int p = left.next(0, free); p >= 0; p = left.next(p + 1, free)) {
+            const int index = order[size_t(p)];
+            const Footprint &print = m_prints[size_t(index)];
+            const std::optional<MaxRectsBin::Fit> fit = bins.find(print.size, print.mayRotate, rule);
+            if (!fit)
+                continue;
+            bins.occupy(fit->rect);
+            free = FreeSides(bins);
+            attempt.placed.push_back({index, {true, fit->rotated, fit->rect.origin()}});
+            attempt.maxX = std::max(attempt.maxX, fit->rect.maxX());
+            attempt.maxY = std::max(attempt.maxY, fit->rect.maxY());
+        }
+        return attempt;
+    }
+
+    Size m_bin;
+    std::vector<Footprint> m_prints;
+    std::array<std::vector<int>, kSortOrders> m_orders;
+    std::vector<char> m_fits;
+    std::array<std::vector<int>, kSortOrders> m_positions; // input index to position in each order
+    std::array<std::optional<FitIndex>, kSortOrders> m_left;
+};
+
+// The free part of an area that `obstacles` leave, as a bin.
+MaxRectsBin freeSpace(const std::vector<Rect> &obstacles, const Rect &area, double gap, bool fromBottom)
+{
+    MaxRectsBin bin(area.width + gap, area.height + gap);
+    for (const Rect &o : obstacles) {
+        const double y = fromBottom ? area.maxY() - o.maxY() : o.minY() - area.minY();
+        bin.occupy({o.minX() - area.minX(), y, o.width + gap, o.height + gap});
+    }
+    return bin;
+}
+
 } // namespace
 
 PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
@@ -144,61 +271,40 @@ PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double g
     if (items.empty())
         return result;
 
-    const Size bin{area.width + gap, area.height + gap};
-    const std::vector<Footprint> prints = footprints(items, gap, allowRotation);
-    const std::array<std::vector<int>, kSortOrders> orders = sortOrders(items);
+    const Packer packer(items, {area.width + gap, area.height + gap}, gap, allowRotation);
+    const Attempt best = packer.best(execution);
+    std::vector<const Slot *> slots(items.size(), nullptr);
+    for (const auto &[index, slot] : best.placed)
+        slots[size_t(index)] = &slot;
 
-    // Attempt k uses sort order k / 4 and rule k % 4; each writes only its own slot.
-    std::array<Attempt, kAttempts> attempts;
-    auto run = [&](int k) { attempts[k] = runAttempt(prints, orders[k / 4], bin, kRules[k % 4]); };
-
-    int first = 0;
-    bool parallel = execution == Execution::parallel;
-    if (execution == Execution::automatic) {
-        const auto start = std::chrono::steady_clock::now();
-        run(first++);
-        parallel = std::chrono::steady_clock::now() - start >= kParallelMinAttempt
-            && std::thread::hardware_concurrency() > 1;
-    }
-
-    if (parallel) {
-        std::atomic<int> next{first};
-        auto worker = [&] {
-            for (int k = next.fetch_add(1); k < kAttempts; k = next.fetch_add(1))
-                run(k);
-        };
-        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, unsigned(kAttempts)) - 1;
-        std::vector<std::thread> threads;
-        threads.reserve(helpers);
-        for (unsigned i = 0; i < helpers; ++i) {
-            try {
-                threads.emplace_back(worker);
-            } catch (const std::system_error &) {
-                break; // no more threads to be had: this thread does the rest
-            }
-        }
-        worker();
-        for (std::thread &thread : threads)
-            thread.join();
-    } else {
-        for (int k = first; k < kAttempts; ++k)
-            run(k);
-    }
-
-    // Attempt order decides, not finishing order.
-    const Attempt *best = &attempts[0];
-    for (const Attempt &attempt : attempts) {
-        if (beats(attempt, *best))
-            best = &attempt;
-    }
-
-    result.placements.reserve(best->placed);
+    result.placements.reserve(qsizetype(best.placed.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Slot &slot = best->slots[i];
-        if (slot.placed)
-            result.placements.insert(items[i].id, placementFor(items[i], slot, area, fromBottom));
+        if (slots[i])
+            result.placements.insert(items[i].id, placementFor(items[i], *slots[i], area, fromBottom));
         else
             result.unplaced.push_back(items[i].id);
+    }
+    return result;
+}
+
+std::vector<SheetPlacement> packSheets(const std::vector<PlacedItem> &items, const Rect &area, double gap,
+                                       bool allowRotation, bool fromBottom)
+{
+    std::vector<SheetPlacement> result(items.size());
+    if (items.empty())
+        return result;
+
+    Packer packer(items, {area.width + gap, area.height + gap}, gap, allowRotation);
+    int sheet = 0;
+    for (; !packer.isDone(); ++sheet) {
+        const Attempt best = packer.best(Execution::automatic);
+        for (const auto &[index, slot] : best.placed)
+            result[size_t(index)] = {sheet, placementFor(items[size_t(index)], slot, area, fromBottom)};
+        packer.remove(best);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!packer.fits(int(i)))
+            result[i] = {sheet++, {area.center(), items[i].width, items[i].rotation}, true};
     }
     return result;
 }
@@ -207,12 +313,7 @@ PlacementMap placeInFreeSpace(const std::vector<PlacedItem> &items, const std::v
                               const Rect &area, double gap, bool allowRotation, bool fromBottom)
 {
     PlacementMap result;
-    MaxRectsBin bin(area.width + gap, area.height + gap);
-    for (const Rect &o : obstacles) {
-        const double y = fromBottom ? area.maxY() - o.maxY() : o.minY() - area.minY();
-        bin.occupy({o.minX() - area.minX(), y, o.width + gap, o.height + gap});
-    }
-
+    MaxRectsBin bin = freeSpace(obstacles, area, gap, fromBottom);
     const std::vector<Footprint> prints = footprints(items, gap, allowRotation);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::optional<MaxRectsBin::Fit> fit =
@@ -221,6 +322,58 @@ PlacementMap placeInFreeSpace(const std::vector<PlacedItem> &items, const std::v
             continue;
         bin.occupy(fit->rect);
         result.insert(items[i].id, placementFor(items[i], {true, fit->rotated, fit->rect.origin()}, area, fromBottom));
+    }
+    return result;
+}
+
+std::vector<SheetPlacement> distribute(const std::vector<PlacedItem> &items,
+                                       const std::vector<std::vector<Rect>> &sheets, const Rect &area, double gap,
+                                       bool allowRotation, bool fromBottom)
+{
+    std::vector<SheetPlacement> result(items.size());
+    if (items.empty())
+        return result;
+
+    const Size binSize{area.width + gap, area.height + gap};
+    const std::vector<Footprint> prints = footprints(items, gap, allowRotation);
+    std::vector<char> fits(items.size());
+    std::vector<int> oversized; // each goes alone on the first empty sheet it reaches
+    for (size_t i = 0; i < items.size(); ++i) {
+        fits[i] = fitsEmpty(prints[i], binSize);
+        if (!fits[i])
+            oversized.push_back(int(i));
+    }
+    std::vector<int> input(items.size());
+    std::iota(input.begin(), input.end(), 0);
+    FitIndex left(indexSizes(prints, input, fits));
+
+    const std::vector<Rect> none;
+    size_t nextOversized = 0;
+    for (int s = 0; !left.isEmpty() || nextOversized < oversized.size(); ++s) {
+        const std::vector<Rect> &obstacles = size_t(s) < sheets.size() ? sheets[size_t(s)] : none;
+        bool placed = false;
+        if (!left.isEmpty()) {
+            MaxRectsBin bin = freeSpace(obstacles, area, gap, fromBottom);
+            FreeSides free(bin);
+            for (int i = left.next(0, free); i >= 0; i = left.next(i + 1, free)) {
+                const std::optional<MaxRectsBin::Fit> fit =
+                    bin.find(prints[size_t(i)].size, prints[size_t(i)].mayRotate, MaxRectsBin::Rule::bottomLeft);
+                if (!fit)
+                    continue;
+                bin.occupy(fit->rect);
+                free = FreeSides(bin);
+                left.remove(i);
+                result[size_t(i)] = {s, placementFor(items[size_t(i)], {true, fit->rotated, fit->rect.origin()}, area,
+                                                     fromBottom)};
+                placed = true;
+            }
+        }
+        // An empty sheet takes anything that fits an empty sheet: what it
+        // cannot take fits none, and goes alone, overhanging the area.
+        if (!placed && obstacles.empty() && nextOversized < oversized.size()) {
+            const int i = oversized[nextOversized++];
+            result[size_t(i)] = {s, {area.center(), items[size_t(i)].width, items[size_t(i)].rotation}, true};
+        }
     }
     return result;
 }

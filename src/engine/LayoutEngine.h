@@ -32,11 +32,33 @@ PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double g
 PackResult pack(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
                 bool fromBottom, Execution execution);
 
+// Where one item goes among several sheets: `sheet` counts from the first sheet
+// given; past the last given are new sheets, in order.
+struct SheetPlacement {
+    int sheet = 0;
+    Placement placement;
+    bool oversized = false; // fits no sheet: alone, centred on the area
+};
+
+// pack on sheet after sheet, each with the items the earlier sheets left, until
+// every item that fits the area is placed; then each of the others alone on
+// one more sheet, centred, overhanging the area. One entry per item.
+std::vector<SheetPlacement> packSheets(const std::vector<PlacedItem> &items, const Rect &area, double gap,
+                                       bool allowRotation, bool fromBottom);
+
 // Places `items`, in the order given, into the part of the area that the
 // `obstacles` (frames in sheet points, possibly outside the area) leave free,
 // each nearest the anchor edge and then the left edge. Items that do not fit get no entry.
 PlacementMap placeInFreeSpace(const std::vector<PlacedItem> &items, const std::vector<Rect> &obstacles,
                               const Rect &area, double gap, bool allowRotation, bool fromBottom);
+
+// placeInFreeSpace on sheet after sheet with the items still left, starting
+// with the sheets whose obstacles are given, then on new, empty sheets. An
+// empty sheet that takes none of them takes the first alone, centred,
+// overhanging the area: none of them fits any sheet. One entry per item.
+std::vector<SheetPlacement> distribute(const std::vector<PlacedItem> &items,
+                                       const std::vector<std::vector<Rect>> &sheets, const Rect &area, double gap,
+                                       bool allowRotation, bool fromBottom);
 
 // Lays the items out row by row in a grid centred in the area, scaling each to
 // fill its cell. The grid has as many slots as items, or `slots` when that is

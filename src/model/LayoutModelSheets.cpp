@@ -3,6 +3,8 @@
 
 #include "engine/LayoutEngine.h"
 
+#include <limits>
+
 namespace cartolo {
 
 namespace {
@@ -14,23 +16,6 @@ std::vector<Rect> framesOf(const std::vector<PlacedItem> &items)
     for (const PlacedItem &item : items)
         frames.push_back(item.frame());
     return frames;
-}
-
-// Splits `items` into those the engine placed (placements applied, order kept) and the rest.
-std::pair<std::vector<PlacedItem>, std::vector<PlacedItem>> splitPlaced(const std::vector<PlacedItem> &items,
-                                                                        const PlacementMap &placements)
-{
-    std::pair<std::vector<PlacedItem>, std::vector<PlacedItem>> result;
-    for (PlacedItem item : items) {
-        const auto it = placements.constFind(item.id);
-        if (it == placements.cend()) {
-            result.second.push_back(std::move(item));
-        } else {
-            item.apply(*it);
-            result.first.push_back(std::move(item));
-        }
-    }
-    return result;
 }
 
 bool validIndex(int index, const std::vector<Sheet> &sheets) { return index >= 0 && size_t(index) < sheets.size(); }
@@ -162,29 +147,23 @@ std::vector<PlacedItem> LayoutModel::itemsOfSheets(std::pair<int, int> range) co
 void LayoutModel::arrangeCompact()
 {
     const auto range = arrangedSheets();
-    std::vector<PlacedItem> remaining = itemsOfSheets(range);
-    if (remaining.empty())
+    std::vector<PlacedItem> items = itemsOfSheets(range);
+    if (items.empty())
         return;
 
     const Rect area = m_setup.printableRect;
+    const std::vector<LayoutEngine::SheetPlacement> placements =
+        LayoutEngine::packSheets(items, area, gapPoints(), m_allowRotation, m_anchorBottom);
     std::vector<std::vector<PlacedItem>> pages;
     qsizetype oversized = 0;
-    while (!remaining.empty()) {
-        const auto result = LayoutEngine::pack(remaining, area, gapPoints(), m_allowRotation, m_anchorBottom);
-        auto [placed, left] = splitPlaced(remaining, result.placements);
-        if (placed.empty()) {
-            // Not even one fits an empty sheet: each goes alone, centred, overhanging the area.
-            oversized = qsizetype(left.size());
-            for (PlacedItem &item : left) {
-                item.center = area.center();
-                pages.push_back({std::move(item)});
-            }
-            break;
-        }
-        pages.push_back(std::move(placed));
-        remaining = std::move(left);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const LayoutEngine::SheetPlacement &at = placements[i];
+        if (size_t(at.sheet) >= pages.size())
+            pages.resize(size_t(at.sheet) + 1);
+        oversized += at.oversized;
+        PlacedItem &item = pages[size_t(at.sheet)].emplace_back(std::move(items[i]));
+        item.apply(at.placement);
     }
-
     const size_t countBefore = m_sheets.size();
     replaceSheets(range, pages, tr("Compact"));
     if (oversized == 1)
@@ -273,28 +252,20 @@ std::optional<int> LayoutModel::distribute(const std::vector<PlacedItem> &items,
 {
     if (items.empty())
         return std::nullopt;
-    const Rect area = m_setup.printableRect;
-    std::optional<int> first;
-    std::vector<PlacedItem> remaining = items;
-    for (int s = start; !remaining.empty(); ++s) {
-        if (size_t(s) == sheets.size())
+    std::vector<std::vector<Rect>> obstacles;
+    obstacles.reserve(sheets.size() - size_t(start));
+    for (size_t s = size_t(start); s < sheets.size(); ++s)
+        obstacles.push_back(framesOf(sheets[s].items));
+    const std::vector<LayoutEngine::SheetPlacement> placements = LayoutEngine::distribute(
+        items, obstacles, m_setup.printableRect, gapPoints(), m_allowRotation, m_anchorBottom);
+
+    int first = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t s = size_t(start) + size_t(placements[i].sheet);
+        while (sheets.size() <= s)
             sheets.push_back(Sheet::make());
-        std::vector<PlacedItem> &onSheet = sheets[size_t(s)].items;
-        const PlacementMap placements = LayoutEngine::placeInFreeSpace(remaining, framesOf(onSheet), area, gapPoints(),
-                                                                       m_allowRotation, m_anchorBottom);
-        auto [placed, left] = splitPlaced(remaining, placements);
-        if (!placed.empty()) {
-            onSheet.insert(onSheet.end(), std::make_move_iterator(placed.begin()), std::make_move_iterator(placed.end()));
-            first = first.value_or(s);
-        } else if (onSheet.empty()) {
-            // The only way an item larger than the printable area gets placed: alone, centred.
-            PlacedItem item = std::move(left.front());
-            left.erase(left.begin());
-            item.center = area.center();
-            onSheet.push_back(std::move(item));
-            first = first.value_or(s);
-        }
-        remaining = std::move(left);
+        sheets[s].items.emplace_back(items[i]).apply(placements[i].placement);
+        first = std::min(first, int(s));
     }
     return first;
 }
