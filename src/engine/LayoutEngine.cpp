@@ -112,11 +112,39 @@ std::array<std::vector<int>, kSortOrders> sortOrders(const std::vector<PlacedIte
 
 // Whether the footprint fits an empty bin at all: one that does not never
 // fits later, as free rectangles only ever shrink.
-bool fitsEmpty(const Footprint &print, Size bin)
+std::vector<char> fitEmpty(const std::vector<Footprint> &prints, Size bin)
 {
-    return MaxRectsBin(bin.width, bin.height).find(print.size, print.mayRotate, MaxRectsBin::Rule::bottomLeft)
-        .has_value();
+    const MaxRectsBin empty(bin.width, bin.height);
+    std::vector<char> fits;
+    fits.reserve(prints.size());
+    for (const Footprint &print : prints)
+        fits.push_back(empty.find(print.size, print.mayRotate, MaxRectsBin::Rule::bottomLeft).has_value());
+    return fits;
 }
+
+// FreeSides made anew only when an item that might fit did not, after the bin
+// changed: sides of an earlier state still pass everything that fits now, as
+// every free rectangle lies within one of before. Most finds then cost no sort.
+class StaleSides
+{
+public:
+    explicit StaleSides(const MaxRectsBin &bin)
+        : m_sides(bin)
+    {
+    }
+    const FreeSides &sides() const { return m_sides; }
+    void markStale() { m_stale = true; }
+    void refresh(const MaxRectsBin &bin)
+    {
+        if (m_stale)
+            m_sides = FreeSides(bin);
+        m_stale = false;
+    }
+
+private:
+    FreeSides m_sides;
+    bool m_stale = false;
+};
 
 // Footprints as FitIndex takes them: those that never fit left out.
 std::vector<Size> indexSizes(const std::vector<Footprint> &prints, const std::vector<int> &order,
@@ -141,10 +169,8 @@ public:
         : m_bin(bin)
         , m_prints(footprints(items, gap, allowRotation))
         , m_orders(sortOrders(items))
+        , m_fits(fitEmpty(m_prints, bin))
     {
-        m_fits.resize(items.size());
-        for (size_t i = 0; i < items.size(); ++i)
-            m_fits[i] = fitsEmpty(m_prints[i], bin);
         for (int o = 0; o < kSortOrders; ++o) {
             m_positions[size_t(o)].resize(items.size());
             for (size_t p = 0; p < items.size(); ++p)
@@ -220,16 +246,18 @@ private:
         const std::vector<int> &order = m_orders[size_t(o)];
         const FitIndex &left = *m_left[size_t(o)];
         MaxRectsBin bins(m_bin.width, m_bin.height);
-        FreeSides free(bins);
+        StaleSides free(bins);
         Attempt attempt;
-        for (int p = left.next(0, free); p >= 0; p = left.next(p + 1, free)) {
+        for (int p = left.next(0, free.sides()); p >= 0; p = left.next(p + 1, free.sides())) {
             const int index = order[size_t(p)];
             const Footprint &print = m_prints[size_t(index)];
             const std::optional<MaxRectsBin::Fit> fit = bins.find(print.size, print.mayRotate, rule);
-            if (!fit)
+            if (!fit) {
+                free.refresh(bins);
                 continue;
+            }
             bins.occupy(fit->rect);
-            free = FreeSides(bins);
+            free.markStale();
             attempt.placed.push_back({index, {true, fit->rotated, fit->rect.origin()}});
             attempt.maxX = std::max(attempt.maxX, fit->rect.maxX());
             attempt.maxY = std::max(attempt.maxY, fit->rect.maxY());
@@ -336,10 +364,9 @@ std::vector<SheetPlacement> distribute(const std::vector<PlacedItem> &items,
 
     const Size binSize{area.width + gap, area.height + gap};
     const std::vector<Footprint> prints = footprints(items, gap, allowRotation);
-    std::vector<char> fits(items.size());
+    const std::vector<char> fits = fitEmpty(prints, binSize);
     std::vector<int> oversized; // each goes alone on the first empty sheet it reaches
     for (size_t i = 0; i < items.size(); ++i) {
-        fits[i] = fitsEmpty(prints[i], binSize);
         if (!fits[i])
             oversized.push_back(int(i));
     }
@@ -354,14 +381,16 @@ std::vector<SheetPlacement> distribute(const std::vector<PlacedItem> &items,
         bool placed = false;
         if (!left.isEmpty()) {
             MaxRectsBin bin = freeSpace(obstacles, area, gap, fromBottom);
-            FreeSides free(bin);
-            for (int i = left.next(0, free); i >= 0; i = left.next(i + 1, free)) {
+            StaleSides free(bin);
+            for (int i = left.next(0, free.sides()); i >= 0; i = left.next(i + 1, free.sides())) {
                 const std::optional<MaxRectsBin::Fit> fit =
                     bin.find(prints[size_t(i)].size, prints[size_t(i)].mayRotate, MaxRectsBin::Rule::bottomLeft);
-                if (!fit)
+                if (!fit) {
+                    free.refresh(bin);
                     continue;
+                }
                 bin.occupy(fit->rect);
-                free = FreeSides(bin);
+                free.markStale();
                 left.remove(i);
                 result[size_t(i)] = {s, placementFor(items[size_t(i)], {true, fit->rotated, fit->rect.origin()}, area,
                                                      fromBottom)};
