@@ -413,8 +413,10 @@ LayoutJournal::~LayoutJournal()
 bool LayoutJournal::open(Startup &startup)
 {
     QDir dir(m_folder);
-    if (!dir.mkpath(QStringLiteral(".")))
+    if (!dir.mkpath(QStringLiteral("."))) {
+        qWarning("Cannot create %s: the layout is not journaled", qPrintable(m_folder));
         return false;
+    }
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_lock = std::make_unique<QLockFile>(dir.filePath(kLock));
     m_lock->setStaleLockTime(0); // held for the whole run; stale only when its process is gone

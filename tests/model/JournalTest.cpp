@@ -3,8 +3,10 @@
 #include "model/LayoutJournal.h"
 #include "model/LayoutModel.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,6 +168,64 @@ TEST(LayoutJournalWrites, ComeAtMostAboutOnceASecondAndTheLastChangeWithinTwo)
     const std::optional<Document> closed = readFile(path);
     ASSERT_TRUE(closed);
     EXPECT_TRUE(closed->clean);
+}
+
+} // namespace
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &data, int daysOld = 0)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+    file.flush(); // before the time is set: a later write would set it anew
+    if (daysOld)
+        file.setFileTime(QDateTime::currentDateTime().addDays(-daysOld), QFileDevice::FileModificationTime);
+}
+
+// At start: the earlier run's layout becomes the last layout, one older than
+// 30 days is gone, and only the pictures a journal names stay.
+TEST(LayoutJournalStart, KeepsTheEarlierLayoutAndDropsWhatIsOldOrUnnamed)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("images")));
+    Document earlier = sample();
+    earlier.clean = true;
+    const QString named = earlier.sheets[1].items[0].image;
+    const QString unnamed = QStringLiteral("ffffffffffffffffffffffffffffffff.png");
+    writeFile(folder.filePath(QStringLiteral("layout.json")), toJson(earlier));
+    writeFile(folder.filePath(QStringLiteral("images/") + named), "png");
+    writeFile(folder.filePath(QStringLiteral("images/") + unnamed), "png");
+
+    LayoutJournal::Startup startup;
+    {
+        LayoutJournal journal(dir.path(), [] { return State{}; });
+        ASSERT_TRUE(journal.open(startup));
+        EXPECT_FALSE(startup.crashed) << "it quit normally";
+        EXPECT_FALSE(startup.setAside);
+        EXPECT_TRUE(journal.hasLastLayout());
+        ASSERT_TRUE(journal.lastLayout());
+        EXPECT_EQ(journal.lastLayout()->sheets.size(), earlier.sheets.size());
+        LayoutJournal second(dir.path(), [] { return State{}; });
+        LayoutJournal::Startup ignored;
+        EXPECT_FALSE(second.open(ignored)) << "the folder is this run's while it runs";
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("layout.json")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("images/") + named));
+    EXPECT_FALSE(folder.exists(QStringLiteral("images/") + unnamed));
+
+    // A month later, and after a run that did not end normally.
+    writeFile(folder.filePath(QStringLiteral("last-layout.json")), toJson(earlier), 31);
+    writeFile(folder.filePath(QStringLiteral("layout.json")), toJson(sample()), 31);
+    LayoutJournal journal(dir.path(), [] { return State{}; });
+    startup = {};
+    ASSERT_TRUE(journal.open(startup));
+    EXPECT_FALSE(startup.crashed) << "too old to restore";
+    EXPECT_FALSE(journal.hasLastLayout());
+    EXPECT_TRUE(folder.entryList(QDir::Files).filter(QStringLiteral(".json")).isEmpty());
+    EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("images"))).isEmpty());
 }
 
 } // namespace
