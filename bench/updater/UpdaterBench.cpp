@@ -132,8 +132,8 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     Updater::Environment env;
-    env.bundlePath = QString::fromStdString((root / "install/Cartolo.app").string());
-    env.dataHome = QString::fromStdString((root / "data").string());
+    env.bundlePath = root / "install/Cartolo.app";
+    env.dataHome = root / "data";
     env.pid = ::getpid();
     env.wakeChecks = false;
     Updater updater(env);
@@ -163,7 +163,7 @@ int main(int argc, char **argv)
     std::atomic<long> checks{0}, missing{0};
     std::thread watcher([&] {
         struct stat st;
-        const std::string path = env.bundlePath.toStdString();
+        const std::string path = env.bundlePath.string();
         while (watching) {
             ++checks;
             if (::lstat(path.c_str(), &st) != 0)
