@@ -1,5 +1,6 @@
 #include "app/WindowApp.h"
 #include "app/cli/Commands.h"
+#include "document/Preferences.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,6 +72,8 @@ int runCommandLine(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(CARTOLO_VERSION));
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Lengths in messages are in the unit the window shows.
+    Units::setChoice(PreferenceStore().load().units);
 
     QStringList args = cli::arguments(argc, argv);
     if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {

@@ -3,29 +3,63 @@
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <langinfo.h>
+
+#include <cmath>
+#include <cstdint>
 
 namespace cartolo {
 
 namespace {
 
-constexpr std::array<double, 6> kPortraitWidths = {
-    936, 841.8897637795277, 595.2755905511812, 419.52755905511816, 360, 288,
+constexpr std::array<double, PaperFormat::count> kPortraitWidths = {
+    936, 841.8897637795277, 595.2755905511812, 419.52755905511816, 360, 288, 612, 612, 792, 288, 360, 576,
 };
-constexpr std::array<double, 6> kPortraitHeights = {
-    1368, 1190.5511811023623, 841.8897637795277, 595.2755905511812, 504, 432,
+constexpr std::array<double, PaperFormat::count> kPortraitHeights = {
+    1368, 1190.5511811023623, 841.8897637795277, 595.2755905511812, 504, 432, 792, 1008, 1224, 432, 504, 720,
 };
-constexpr std::array<const char *, 6> kRawValues = {
-    "a3plus", "a3", "a4", "a5", "photo13x18", "photo10x15",
+constexpr std::array<const char *, PaperFormat::count> kRawValues = {
+    "a3plus", "a3", "a4", "a5", "photo13x18", "photo10x15", "letter", "legal", "tabloid", "photo4x6in", "photo5x7in",
+    "photo8x10in",
 };
 
 QString tr(const char *text) { return QCoreApplication::translate("PaperFormat", text); }
 
+// "4 × 6 in", with the locale's decimal separator.
+QString inches(double width, double height)
+{
+    return tr("%1 × %2 in").arg(Units::format(width), Units::format(height));
+}
+
 } // namespace
 
-const std::array<PaperFormat, 6> &PaperFormat::all()
+const std::array<PaperFormat, PaperFormat::count> &PaperFormat::all()
 {
-    static const std::array<PaperFormat, 6> formats = {a3plus, a3, a4, a5, photo13x18, photo10x15};
+    static const std::array<PaperFormat, count> formats = {
+        a3plus, a3, a4, a5, photo13x18, photo10x15, letter, legal, tabloid, photo4x6in, photo5x7in, photo8x10in,
+    };
     return formats;
+}
+
+QString PaperFormat::rawValueList()
+{
+    QStringList names;
+    for (const char *raw : kRawValues)
+        names << QString::fromLatin1(raw);
+    return names.join(QStringLiteral(", "));
+}
+
+PaperFormat PaperFormat::localeDefault()
+{
+    // glibc answers these two with the numbers themselves, in millimetres.
+    const auto widthMM = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto heightMM = int(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    // 8.5 x 11 in is 215.9 x 279.4 mm; locales round it to 216 x 279.
+    if (std::abs(widthMM - 216) <= 1 && std::abs(heightMM - 279) <= 1)
+        return letter;
+    return a3;
 }
 
 std::optional<PaperFormat> PaperFormat::fromRawValue(QStringView raw)
@@ -56,6 +90,18 @@ QString PaperFormat::label() const
         return tr("13 × 18 cm");
     case photo10x15:
         return tr("10 × 15 cm");
+    case letter:
+        return inchPaperLabel(tr("US Letter"), 8.5, 11);
+    case legal:
+        return inchPaperLabel(tr("US Legal"), 8.5, 14);
+    case tabloid:
+        return inchPaperLabel(tr("Tabloid"), 11, 17);
+    case photo4x6in:
+        return inches(4, 6);
+    case photo5x7in:
+        return inches(5, 7);
+    case photo8x10in:
+        return inches(8, 10);
     }
     return {};
 }
@@ -75,6 +121,18 @@ QString PaperFormat::shortName() const
         return QStringLiteral("13×18");
     case photo10x15:
         return QStringLiteral("10×15");
+    case letter:
+        return tr("Letter");
+    case legal:
+        return tr("Legal");
+    case tabloid:
+        return tr("Tabloid");
+    case photo4x6in:
+        return tr("4×6 in");
+    case photo5x7in:
+        return tr("5×7 in");
+    case photo8x10in:
+        return tr("8×10 in");
     }
     return {};
 }
@@ -83,6 +141,11 @@ QString paperLabel(const QString &title, double widthMM, double heightMM)
 {
     return title + QStringLiteral(" (") + Units::format(widthMM / 10) + QStringLiteral(" × ")
         + Units::format(heightMM / 10) + QStringLiteral(" cm)");
+}
+
+QString inchPaperLabel(const QString &title, double widthIn, double heightIn)
+{
+    return title + QStringLiteral(" (") + inches(widthIn, heightIn) + QLatin1Char(')');
 }
 
 const std::vector<SizePreset> &SizePreset::all()
@@ -97,6 +160,11 @@ const std::vector<SizePreset> &SizePreset::all()
         {tr("15 × 20 cm"), {152, 203}},
         {tr("20 × 25 cm"), {203, 254}},
         {tr("20 × 30 cm"), {203, 305}},
+        {inchPaperLabel(tr("Wallet"), 2.5, 3.5), {2.5 * 25.4, 3.5 * 25.4}},
+        {inches(4, 6), {4 * 25.4, 6 * 25.4}},
+        {inches(5, 7), {5 * 25.4, 7 * 25.4}},
+        {inches(8, 10), {8 * 25.4, 10 * 25.4}},
+        {inchPaperLabel(tr("Passport Photo"), 2, 2), {2 * 25.4, 2 * 25.4}},
     };
     return presets;
 }

@@ -56,7 +56,8 @@ Preferences PreferenceStore::load() const
 {
     const QSettings &s = *m_settings;
     Preferences p;
-    p.settings.paper = PaperFormat::fromRawValue(s.value(QStringLiteral("paper")).toString()).value_or(PaperFormat::a3);
+    p.settings.paper =
+        PaperFormat::fromRawValue(s.value(QStringLiteral("paper")).toString()).value_or(PaperFormat::localeDefault());
     p.settings.landscape = s.value(QStringLiteral("landscape")).toBool();
     p.settings.borderless = s.value(QStringLiteral("borderless")).toBool();
     if (s.contains(QStringLiteral("printer")))
@@ -67,6 +68,7 @@ Preferences PreferenceStore::load() const
     p.anchorBottom = readBool(s, QStringLiteral("anchorBottom"), true);
     p.arrangeAllSheets = readBool(s, QStringLiteral("arrangeAllSheets"), true);
     p.itemsPerSheet = s.value(QStringLiteral("itemsPerSheet")).toInt();
+    p.units = Units::fromRawValue(s.value(QStringLiteral("units")).toString());
     return p;
 }
 
@@ -88,5 +90,13 @@ void PreferenceStore::saveAllowRotation(bool on) { m_settings->setValue(QStringL
 void PreferenceStore::saveAnchorBottom(bool on) { m_settings->setValue(QStringLiteral("anchorBottom"), on); }
 void PreferenceStore::saveArrangeAllSheets(bool on) { m_settings->setValue(QStringLiteral("arrangeAllSheets"), on); }
 void PreferenceStore::saveItemsPerSheet(int count) { m_settings->setValue(QStringLiteral("itemsPerSheet"), count); }
+
+void PreferenceStore::saveUnits(std::optional<Units::Unit> unit)
+{
+    if (unit)
+        m_settings->setValue(QStringLiteral("units"), Units::rawValue(*unit));
+    else
+        m_settings->remove(QStringLiteral("units"));
+}
 
 } // namespace cartolo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaperFormat.h"
+#include "Units.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct Preferences {
     bool anchorBottom = true;
     bool arrangeAllSheets = true;
     int itemsPerSheet = 0;
+    std::optional<Units::Unit> units = std::nullopt; // absent: the locale's
 
     bool operator==(const Preferences &) const = default;
 };
@@ -41,6 +43,8 @@ public:
     void saveAnchorBottom(bool on);
     void saveArrangeAllSheets(bool on);
     void saveItemsPerSheet(int count);
+    // An absent unit removes the "units" key: lengths follow the locale again.
+    void saveUnits(std::optional<Units::Unit> unit);
 
     QSettings &settings() { return *m_settings; }
 

@@ -91,6 +91,7 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
     m_anchorBottom = prefs.anchorBottom;
     m_arrangeAllSheets = prefs.arrangeAllSheets;
     m_itemsPerSheet = prefs.itemsPerSheet;
+    Units::setChoice(prefs.units);
 
     m_noticeTimer.setSingleShot(true);
     m_noticeTimer.setTimerType(Qt::PreciseTimer);
@@ -175,6 +176,13 @@ void LayoutModel::setGapMM(double mm)
     m_gapMM = mm;
     m_preferences->saveGapMM(mm);
     Q_EMIT gapMMChanged();
+}
+
+void LayoutModel::setUnits(Units::Unit unit)
+{
+    Units::setChoice(unit);
+    m_preferences->saveUnits(unit);
+    Q_EMIT unitsChanged();
 }
 
 void LayoutModel::setCropMarks(bool on)

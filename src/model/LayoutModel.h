@@ -126,6 +126,10 @@ public:
     bool arrangeAllSheets() const { return m_arrangeAllSheets; }
     void setArrangeAllSheets(bool on);
     int itemsPerSheet() const { return m_itemsPerSheet; }
+    // The unit of every length shown and typed, for the whole application;
+    // the stored choice, else the locale's.
+    Units::Unit units() const { return Units::current(); }
+    void setUnits(Units::Unit unit);
     void setItemsPerSheet(int count);
     int loadingCount() const { return m_loadingCount; }
     const std::optional<QString> &notice() const { return m_notice; }
@@ -221,6 +225,7 @@ Q_SIGNALS:
     void anchorBottomChanged();
     void arrangeAllSheetsChanged();
     void itemsPerSheetChanged();
+    void unitsChanged();
     void loadingCountChanged();
     void noticeChanged();
     // Every shown notice, even when its text equals the one on screen.

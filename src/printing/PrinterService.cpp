@@ -231,8 +231,7 @@ std::optional<QString> unlistedPaperNotice(const PrintSetup &setup, const SheetS
     if (!setup.printerName || setup.paperName)
         return std::nullopt;
     const Size size = settings.paper.portraitSize();
-    const QString asked = tr("%1 × %2 mm").arg(Units::format(size.width / kPointsPerMM),
-                                               Units::format(size.height / kPointsPerMM));
+    const QString asked = Units::sizeText(size.width / kPointsPerMM, size.height / kPointsPerMM);
     const QString text = settings.borderless ? tr("The printer lists no borderless %1 paper: the job asks for %2 paper.")
                                              : tr("The printer lists no %1 paper: the job asks for %2 paper.");
     return text.arg(settings.paper.shortName(), asked);

@@ -210,7 +210,7 @@ TEST_F(LayoutCommandsTest, WrongUsageAndUnreadableFiles)
     struct Row { QStringList args; int status; const char *message; };
     const Row rows[] = {
         {{QStringLiteral("layout")}, 2, "no files given"},
-        {{QStringLiteral("layout"), QStringLiteral("--paper"), QStringLiteral("letter"), wide}, 2, "unknown paper"},
+        {{QStringLiteral("layout"), QStringLiteral("--paper"), QStringLiteral("b5"), wide}, 2, "unknown paper"},
         {{QStringLiteral("layout"), QStringLiteral("--landscape"), QStringLiteral("--portrait"), wide}, 2, "exclude"},
         {{QStringLiteral("layout"), QStringLiteral("--gap"), QStringLiteral("-1"), wide}, 2, "--gap"},
         {{QStringLiteral("layout"), QStringLiteral("--arrange"), QStringLiteral("tidy"), wide}, 2, "--arrange"},

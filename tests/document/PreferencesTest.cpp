@@ -32,8 +32,15 @@ TEST_F(PreferencesTest, MistypedValuesFallBackToTheDefaults)
     gap3.gapMM = 3;
     Preferences gapHalf;
     gapHalf.gapMM = 2.5;
+    Preferences letter;
+    letter.settings.paper = PaperFormat::letter;
+    Preferences inches;
+    inches.units = Units::Unit::in;
     const Row rows[] = {
-        {"paper", QStringLiteral("letter"), {}},
+        {"paper", QStringLiteral("b5"), {}},
+        {"paper", QStringLiteral("letter"), letter},
+        {"units", QStringLiteral("in"), inches},
+        {"units", QStringLiteral("inch"), {}},
         {"gapMM", QStringLiteral("wide"), {}},
         {"gapMM", 3, gap3},
         {"gapMM", 2.5, gapHalf},
@@ -62,6 +69,7 @@ TEST_F(PreferencesTest, SavedValuesReadBackAndClearingThePrinterRemovesTheKey)
     p.anchorBottom = false;
     p.arrangeAllSheets = false;
     p.itemsPerSheet = 4;
+    p.units = Units::Unit::in;
     {
         PreferenceStore store(path());
         store.saveSettings(p.settings);
@@ -71,11 +79,17 @@ TEST_F(PreferencesTest, SavedValuesReadBackAndClearingThePrinterRemovesTheKey)
         store.saveAnchorBottom(p.anchorBottom);
         store.saveArrangeAllSheets(p.arrangeAllSheets);
         store.saveItemsPerSheet(p.itemsPerSheet);
+        store.saveUnits(p.units);
     }
     PreferenceStore store(path());
     EXPECT_EQ(store.load(), p);
     p.settings.printerName.reset();
     store.saveSettings(p.settings);
     EXPECT_FALSE(store.settings().contains(QStringLiteral("printer")));
+    EXPECT_EQ(store.load(), p);
+    // Without a choice the unit follows the locale again.
+    p.units.reset();
+    store.saveUnits(p.units);
+    EXPECT_FALSE(store.settings().contains(QStringLiteral("units")));
     EXPECT_EQ(store.load(), p);
 }

@@ -39,7 +39,8 @@ TEST(CupsPrintersTest, ReadsEachPaperOfThePpd)
     const auto papers = printers.papers("cartolo-photo");
     ASSERT_TRUE(papers);
     EXPECT_EQ(ppdNames(*papers),
-        (QStringList{"A4", "A4.Borderless", "A4.FB", "A3", "4x6", "4x6.Borderless", "Letter"}));
+        (QStringList{"A4", "A4.Borderless", "A4.FB", "A3", "4x6", "4x6.Borderless", "Letter", "Letter.Borderless",
+                     "Legal", "Tabloid", "11x17.Borderless", "5x7", "5x7.Borderless", "w576h720", "8x10.Borderless"}));
 
     struct Expected {
         const char *localized;
@@ -169,6 +170,49 @@ TEST(CupsPrintersTest, RealDriversPapersOfEachFormat)
             names << candidate.name + "|" + candidate.ppdName + "|" + kinds.join(' ');
         }
         EXPECT_EQ(names, c.candidates);
+    }
+}
+
+// The US and inch papers: their exact sizes, and the papers of the photo queue
+// and of HPLIP's driver they find, with and without borders.
+TEST(CupsPrintersTest, UsAndInchPapers)
+{
+    struct Case {
+        PaperFormat format;
+        Size size;
+        const char *queue;
+        const char *withMargins; // PPD name of the paper chosen without borderless; "" for none
+        const char *borderless;  // and with borderless wished
+    };
+    const Case cases[] = {
+        {PaperFormat::letter, {612, 792}, "cartolo-photo", "Letter", "Letter.Borderless"},
+        {PaperFormat::legal, {612, 1008}, "cartolo-photo", "Legal", ""},
+        {PaperFormat::tabloid, {792, 1224}, "cartolo-photo", "Tabloid", "11x17.Borderless"},
+        {PaperFormat::photo4x6in, {288, 432}, "cartolo-photo", "4x6", "4x6.Borderless"},
+        {PaperFormat::photo5x7in, {360, 504}, "cartolo-photo", "5x7", "5x7.Borderless"},
+        {PaperFormat::photo8x10in, {576, 720}, "cartolo-photo", "w576h720", "8x10.Borderless"},
+        {PaperFormat::letter, {612, 792}, "cartolo-hp-photo", "Letter", "Letter.FB"},
+        {PaperFormat::legal, {612, 1008}, "cartolo-hp-photo", "Legal", ""},
+        {PaperFormat::photo4x6in, {288, 432}, "cartolo-hp-photo", "Photo4x6", "Photo4x6.FB"},
+        {PaperFormat::photo5x7in, {360, 504}, "cartolo-hp-photo", "Photo5x7", "Photo5x7.FB"},
+        {PaperFormat::letter, {612, 792}, "cartolo-epson", "Letter", "TLetter"},
+        {PaperFormat::tabloid, {792, 1224}, "cartolo-epson", "USB", "TUSB"},
+        {PaperFormat::photo8x10in, {576, 720}, "cartolo-epson", "8x10", "T8x10"},
+        {PaperFormat::letter, {612, 792}, "cartolo-office", "Letter", ""},
+        {PaperFormat::tabloid, {792, 1224}, "cartolo-office", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format.rawValue().toStdString() + " on " + c.queue);
+        EXPECT_EQ(c.format.portraitSize(), c.size);
+        for (const bool borderless : {false, true}) {
+            const SheetSettings settings{c.format, false, borderless, QString::fromLatin1(c.queue)};
+            const PrintSetup setup = PS::makeSetup(settings);
+            const QString expected = QString::fromLatin1(borderless ? c.borderless : c.withMargins);
+            EXPECT_EQ(setup.printerName, QString::fromLatin1(c.queue));
+            EXPECT_EQ(setup.printInfo.mediaName.value_or(QString()), expected) << "borderless " << borderless;
+            EXPECT_EQ(setup.usesBorderlessPaper, borderless && !expected.isEmpty());
+            EXPECT_EQ(setup.borderlessAvailable, QString::fromLatin1(c.borderless) != QString());
+        }
     }
 }
 

@@ -23,7 +23,7 @@ QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 void addLayoutOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
-        {QStringLiteral("paper"), tr("Paper: a3plus, a3, a4, a5, photo13x18 or photo10x15."), QStringLiteral("PAPER")},
+        {QStringLiteral("paper"), tr("Paper: %1.").arg(PaperFormat::rawValueList()), QStringLiteral("PAPER")},
         {QStringLiteral("landscape"), tr("Landscape sheets.")},
         {QStringLiteral("portrait"), tr("Portrait sheets.")},
         {QStringLiteral("borderless"), tr("Print on borderless paper when the printer has it.")},
@@ -52,7 +52,7 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
     if (isSet("paper")) {
         options.paper = PaperFormat::fromRawValue(value("paper"));
         if (!options.paper)
-            return tr("unknown paper \"%1\" (choose a3plus, a3, a4, a5, photo13x18 or photo10x15)").arg(value("paper"));
+            return tr("unknown paper \"%1\" (choose one of %2)").arg(value("paper"), PaperFormat::rawValueList());
     }
     if (auto e = exclusive("landscape", "portrait"))
         return e;
@@ -133,6 +133,7 @@ LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
         store.saveAnchorBottom(options.anchorBottom.value_or(preferences.anchorBottom));
         store.saveArrangeAllSheets(true);
         store.saveItemsPerSheet(options.itemsPerSheet.value_or(preferences.itemsPerSheet));
+        store.saveUnits(preferences.units);
     }
 
     LayoutModel::Dependencies dependencies;

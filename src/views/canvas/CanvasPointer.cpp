@@ -18,7 +18,8 @@ namespace {
 constexpr double kSnapDistance = 7;             // view points, at every zoom
 constexpr double kMinSide = 5 * kPointsPerMM;   // a resize stops at 5 mm on the shorter side
 
-QString mm(double points) { return Units::format(points / kPointsPerMM); }
+// A length in the user's unit, without the unit.
+QString length(double points) { return Units::formatLength(points / kPointsPerMM); }
 
 } // namespace
 
@@ -177,7 +178,7 @@ void SheetCanvasView::resizeTo(const ResizeDrag &drag, Point p, bool snapping)
 
     const double natural = resized.source ? resized.source->naturalSize.width : 0;
     const double percent = natural > 0 ? resized.width / natural * 100 : 0;
-    m_hud = tr("%1 \u00D7 %2 mm  \u00B7  %3%").arg(mm(fw), mm(fh), Units::format(percent));
+    m_hud = tr("%1 \u00D7 %2 %3  \u00B7  %4%").arg(length(fw), length(fh), Units::symbol(), Units::format(percent));
 }
 
 void SheetCanvasView::moveTo(const MoveDrag &drag, Point p, bool snapping)
@@ -225,7 +226,7 @@ void SheetCanvasView::moveTo(const MoveDrag &drag, Point p, bool snapping)
         m_transient.insert(item.id, item);
     }
     const Rect b = unitedFrames(moving);
-    m_hud = tr("X %1  Y %2 mm").arg(mm(b.minX()), mm(b.minY()));
+    m_hud = tr("X %1  Y %2 %3").arg(length(b.minX()), length(b.minY()), Units::symbol());
 }
 
 void SheetCanvasView::mouseReleaseEvent(QMouseEvent *event)

@@ -17,7 +17,7 @@ QString tr(const char *text) { return QCoreApplication::translate("cartolo::Insp
 PaperStatus paperStatus(const PrintSetup &setup, const SheetSettings &settings)
 {
     if (!setup.printerName)
-        return {PaperStatus::warning, tr("No printer set up: margins estimated at 3 mm.")};
+        return {PaperStatus::warning, tr("No printer set up: margins estimated at %1.").arg(Units::lengthText(3))};
     if (settings.borderless && !setup.usesBorderlessPaper)
         return {PaperStatus::warning,
                 tr("The printer has no borderless %1: it will print with its margins.").arg(settings.paper.shortName())};
@@ -32,14 +32,14 @@ QString printableDescription(const Rect &printable, Size sheetSize)
                               (sheetSize.width - printable.maxX()) / kPointsPerMM,
                               (sheetSize.height - printable.maxY()) / kPointsPerMM};
     const auto [lo, hi] = std::minmax_element(std::begin(margins), std::end(margins));
-    const QString area = tr("%1 × %2 mm")
-                             .arg(Units::format(printable.width / kPointsPerMM),
-                                  Units::format(printable.height / kPointsPerMM));
+    const QString area = Units::sizeText(printable.width / kPointsPerMM, printable.height / kPointsPerMM);
     if (*hi < 0.05)
         return tr("Printable area %1 (to the edge)").arg(area);
-    if (*hi - *lo < 0.05)
-        return tr("Printable area %1, margins %2 mm").arg(area, Units::format(*lo));
-    return tr("Printable area %1, margins %2–%3 mm").arg(area, Units::format(*lo), Units::format(*hi));
+    // Margins that read the same in the unit are one value.
+    if (*hi - *lo < 0.05 || Units::formatLength(*lo) == Units::formatLength(*hi))
+        return tr("Printable area %1, margins %2").arg(area, Units::lengthText(*lo));
+    return tr("Printable area %1, margins %2–%3 %4")
+        .arg(area, Units::formatLength(*lo), Units::formatLength(*hi), Units::symbol());
 }
 
 std::optional<double> effectiveResolution(const PlacedItem &item)

@@ -23,7 +23,7 @@ struct PaperStatus {
 
 // What the print setup means for the chosen paper: no printer, no borderless paper, or the driver's paper.
 PaperStatus paperStatus(const PrintSetup &setup, const SheetSettings &settings);
-// "Printable area 204 × 291 mm, margins 3 mm", with one margin, a range, or "(to the edge)".
+// "Printable area 204 × 291 mm, margins 3 mm", with one margin, a range, or "(to the edge)", in the current unit.
 QString printableDescription(const Rect &printable, Size sheetSize);
 // Pixels per inch of the printed item; absent for PDF pages and items without width.
 std::optional<double> effectiveResolution(const PlacedItem &item);

@@ -138,6 +138,11 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
         refreshSheet();
         refreshSelection();
     });
+    connect(&m_model, &LayoutModel::unitsChanged, this, [this] {
+        refreshSheet();
+        refreshSelection();
+        refreshLayout();
+    });
     for (auto signal : {&LayoutModel::sheetsChanged, &LayoutModel::selectionChanged,
                         &LayoutModel::currentSheetIndexChanged})
         connect(&m_model, signal, this, &InspectorView::refreshSelection);
@@ -206,6 +211,15 @@ QWidget *InspectorView::buildSheetSection()
     });
     m_sheetForm->addRow(tr("Printer"), m_printer);
 
+    m_units = new SegmentedPicker(tr("Units"), {tr("mm"), tr("in")}, box);
+    m_units->setObjectName(QStringLiteral("unitsPicker"));
+    m_units->setToolTip(tr("The unit of every length: millimetres or inches"));
+    m_units->button(0)->setAccessibleName(tr("Millimetres"));
+    m_units->button(1)->setAccessibleName(tr("Inches"));
+    connect(m_units, &SegmentedPicker::picked, this,
+            [this](int index) { m_model.setUnits(index == 1 ? Units::Unit::in : Units::Unit::mm); });
+    m_sheetForm->addRow(tr("Units"), m_units);
+
     auto *status = new QWidget(box);
     auto *statusColumn = new QVBoxLayout(status);
     statusColumn->setContentsMargins(0, 2, 0, 0);
@@ -228,6 +242,7 @@ void InspectorView::refreshSheet()
     m_paper->setCurrentIndex(int(settings.paper.value()));
     m_orientation->setCurrent(settings.landscape ? 1 : 0);
     m_borderless->setChecked(settings.borderless);
+    m_units->setCurrent(m_model.units() == Units::Unit::in ? 1 : 0);
 
     // Asked again each time: printers come and go while the app runs.
     const PrinterList printers = m_model.printers();
@@ -304,14 +319,13 @@ QWidget *InspectorView::buildSelectionSection()
     m_selectionForm->addRow(m_details);
 
     const auto item = [this] { return m_model.singleSelection().value_or(PlacedItem{}); };
-    const QString mm = tr("mm");
     m_itemFields = {
-        new NumberField(tr("Width"), mm, [item] { return item().frame().width / kPointsPerMM; },
+        new NumberField(tr("Width"), [item] { return item().frame().width / kPointsPerMM; },
                         [this](double v) {
                             if (v > 0)
                                 m_model.setBoundingWidth(v);
                         }),
-        new NumberField(tr("Height"), mm, [item] { return item().frame().height / kPointsPerMM; },
+        new NumberField(tr("Height"), [item] { return item().frame().height / kPointsPerMM; },
                         [this](double v) {
                             if (v > 0)
                                 m_model.setBoundingHeight(v);
@@ -327,9 +341,9 @@ QWidget *InspectorView::buildSelectionSection()
                             if (v > 0)
                                 m_model.setScale(v);
                         }),
-        new NumberField(tr("From Left"), mm, [item] { return item().frame().minX() / kPointsPerMM; },
+        new NumberField(tr("From Left"), [item] { return item().frame().minX() / kPointsPerMM; },
                         [this](double v) { m_model.setOrigin(v, std::nullopt); }),
-        new NumberField(tr("From Top"), mm, [item] { return item().frame().minY() / kPointsPerMM; },
+        new NumberField(tr("From Top"), [item] { return item().frame().minY() / kPointsPerMM; },
                         [this](double v) { m_model.setOrigin(std::nullopt, v); }),
     };
     const char *fieldNames[] = {"widthField", "heightField", "scaleField", "fromLeftField", "fromTopField"};
@@ -451,9 +465,9 @@ void InspectorView::refreshSelection()
         m_resolution->setProperty("lowResolution", low);
         PanelPalette::setTextColor(m_resolution, low ? PanelPalette::warning(palette()) : PanelPalette::secondaryText(palette()));
     } else if (!source.pixelSize) {
-        m_pdfDetails->setText(tr("PDF page · original %1 × %2 mm")
-                                  .arg(Units::format(source.naturalSize.width / kPointsPerMM),
-                                       Units::format(source.naturalSize.height / kPointsPerMM)));
+        m_pdfDetails->setText(tr("PDF page · original %1")
+                                  .arg(Units::sizeText(source.naturalSize.width / kPointsPerMM,
+                                                       source.naturalSize.height / kPointsPerMM)));
     }
     if (InspectorTexts::isPartlyOutside(*single, m_model.setup().printableRect))
         m_outside->show(StatusLine::warning, QStringLiteral("panel-warning"), tr("Partly outside the printable area"));
@@ -474,7 +488,7 @@ QWidget *InspectorView::buildLayoutSection()
     connect(m_startFrom, &SegmentedPicker::picked, this, [this](int index) { m_model.setAnchorBottom(index == 1); });
     m_layoutForm->addRow(tr("Start From"), m_startFrom);
 
-    m_spacing = new NumberField(tr("Spacing"), tr("mm"), [this] { return m_model.gapMM(); },
+    m_spacing = new NumberField(tr("Spacing"), [this] { return m_model.gapMM(); },
                                 [this](double mm) { m_model.setGapMM(mm); }, box);
     m_spacing->setObjectName(QStringLiteral("spacingField"));
     m_layoutForm->addRow(m_spacing->title(), m_spacing);

@@ -68,6 +68,7 @@ private:
     SegmentedPicker *m_orientation = nullptr;
     QCheckBox *m_borderless = nullptr;
     QComboBox *m_printer = nullptr;
+    SegmentedPicker *m_units = nullptr;
     StatusLine *m_paperStatus = nullptr;
     QLabel *m_printable = nullptr;
 

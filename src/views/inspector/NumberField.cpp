@@ -41,6 +41,13 @@ NumberField::NumberField(const QString &title, const QString &unit, Getter get, 
     reload();
 }
 
+NumberField::NumberField(const QString &title, Getter getMM, Setter setMM, QWidget *parent)
+    : NumberField(title, Units::symbol(), std::move(getMM), std::move(setMM), parent)
+{
+    m_isLength = true;
+    reload();
+}
+
 // The field loses focus while it is being destroyed, which must commit nothing.
 NumberField::~NumberField() { m_edit->disconnect(this); }
 
@@ -48,17 +55,27 @@ void NumberField::reload()
 {
     if (m_edit->hasFocus() && m_edit->isModified())
         return;
-    m_edit->setText(Units::format(m_get()));
+    if (m_isLength) {
+        m_unit->setText(Units::symbol());
+        m_edit->setAccessibleDescription(m_unit->text());
+    }
+    m_edit->setText(m_isLength ? Units::formatLength(m_get()) : Units::format(m_get()));
 }
 
 void NumberField::commit()
 {
     if (m_edit->isModified()) {
-        bool ok = false;
-        const double value = QLocale().toDouble(m_edit->text().trimmed(), &ok);
+        std::optional<double> value;
+        if (m_isLength) {
+            value = Units::parseLength(m_edit->text());
+        } else {
+            bool ok = false;
+            if (const double number = QLocale().toDouble(m_edit->text().trimmed(), &ok); ok)
+                value = number;
+        }
         m_edit->setModified(false);
-        if (ok)
-            m_set(value);
+        if (value)
+            m_set(*value);
     }
     reload();
 }

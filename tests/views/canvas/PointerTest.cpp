@@ -53,6 +53,16 @@ TEST_F(CanvasPointerTest, MoveSnapsOnBothAxesAndCommitsOneStep)
     EXPECT_EQ(itemById(a).center, (Point{200, 300}));
 }
 
+TEST_F(CanvasPointerTest, HudInInches)
+{
+    model->setUnits(Units::Unit::in);
+    press(at(200, 300));
+    drag(at(236, 300), Qt::ControlModifier); // half an inch right, no snapping
+    EXPECT_EQ(hudText(), QStringLiteral("X 2.58  Y 3.61 in")); // 186 and 260 pt
+    release(at(236, 300), Qt::ControlModifier);
+    Units::setChoice(std::nullopt);
+}
+
 TEST_F(CanvasPointerTest, GroupMoveWithCtrlDoesNotSnapAndShiftClickDeselects)
 {
     select({a, b});

@@ -19,6 +19,7 @@ TEST(InspectorTexts, PrintableDescription)
     struct Case {
         double left, top, right, bottom; // margins in mm
         const char *expected;
+        Units::Unit unit = Units::Unit::mm;
     };
     const Case cases[] = {
         {0, 0, 0, 0, "Printable area 210 × 297 mm (to the edge)"},
@@ -26,12 +27,19 @@ TEST(InspectorTexts, PrintableDescription)
         {3, 3, 3, 5, "Printable area 204 × 289 mm, margins 3–5 mm"},
         {3, 3.04, 3, 3, "Printable area 204 × 291 mm, margins 3 mm"},
         {0.04, 0, 0, 0, "Printable area 210 × 297 mm (to the edge)"},
+        {3, 3, 3, 3.1, "Printable area 204 × 290.9 mm, margins 3–3.1 mm"},
+        {3, 3, 3, 5, "Printable area 8.03 × 11.38 in, margins 0.12–0.2 in", Units::Unit::in},
+        // Margins that read the same in inches are one.
+        {3, 3, 3, 3.1, "Printable area 8.03 × 11.45 in, margins 0.12 in", Units::Unit::in},
+        {0, 0, 0, 0, "Printable area 8.27 × 11.69 in (to the edge)", Units::Unit::in},
     };
     for (const Case &c : cases) {
+        Units::setChoice(c.unit);
         const Rect printable{c.left * mm, c.top * mm, a4.width - (c.left + c.right) * mm,
                              a4.height - (c.top + c.bottom) * mm};
         EXPECT_EQ(InspectorTexts::printableDescription(printable, a4), QString::fromUtf8(c.expected));
     }
+    Units::setChoice(std::nullopt);
 }
 
 TEST_F(InspectorTest, WithoutPrinterThereIsNoPickerAndMarginsAreEstimated)
@@ -237,6 +245,49 @@ TEST_F(InspectorTest, ControlsWriteTheModel)
     EXPECT_FALSE(child<QAbstractButton>("rotationToggle")->isChecked());
 }
 
+// The Units choice turns every length of the panel into inches and back, is
+// stored, and a length typed in inches is one in inches.
+TEST_F(InspectorTest, InchesEndToEnd)
+{
+    useRealPrintSetup({PaperFormat::letter, false, false, std::nullopt});
+    const QUuid id = put({item({144, 72}, {200, 200})})[0];
+    select({id});
+    showInspector();
+    EXPECT_EQ(text("printableDescription"), QStringLiteral("Printable area 209.9 × 273.4\u00a0mm, margins 3\u00a0mm"));
+    auto *units = child<SegmentedPicker>("unitsPicker");
+    EXPECT_EQ(units->current(), 0);
+
+    QTest::mouseClick(units->button(1), Qt::LeftButton);
+    EXPECT_EQ(model->units(), Units::Unit::in);
+    EXPECT_EQ(PreferenceStore(prefsPath()).load().units, Units::Unit::in);
+    EXPECT_EQ(text("printableDescription"), QStringLiteral("Printable area 8.26 × 10.76\u00a0in, margins 0.12\u00a0in"));
+    EXPECT_EQ(child<StatusLine>("paperStatus")->text(), QStringLiteral("No printer set up: margins estimated at 0.12\u00a0in."));
+    auto *width = child<NumberField>("widthField");
+    EXPECT_EQ(width->lineEdit()->text(), QStringLiteral("2"));
+    EXPECT_EQ(width->unitLabel()->text(), QStringLiteral("in"));
+    EXPECT_EQ(child<NumberField>("fromLeftField")->lineEdit()->text(), QStringLiteral("1.78")); // 128 pt
+    model->setGapMM(3);
+    EXPECT_EQ(child<NumberField>("spacingField")->lineEdit()->text(), QStringLiteral("0.12"));
+
+    width->lineEdit()->setFocus();
+    width->lineEdit()->selectAll();
+    QTest::keyClicks(width->lineEdit(), QStringLiteral("3.5"));
+    QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+    EXPECT_NEAR(itemById(id).frame().width, 3.5 * 72, 1e-9);
+    EXPECT_EQ(width->lineEdit()->text(), QStringLiteral("3.5"));
+    // A unit typed along wins over the field's.
+    width->lineEdit()->selectAll();
+    QTest::keyClicks(width->lineEdit(), QStringLiteral("50.8 mm"));
+    QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+    EXPECT_NEAR(itemById(id).frame().width, 144, 1e-9);
+
+    QTest::mouseClick(units->button(0), Qt::LeftButton);
+    EXPECT_EQ(model->units(), Units::Unit::mm);
+    EXPECT_EQ(width->lineEdit()->text(), QStringLiteral("50.8"));
+    EXPECT_EQ(width->unitLabel()->text(), QStringLiteral("mm"));
+    Units::setChoice(std::nullopt);
+}
+
 TEST_F(InspectorTest, KeyboardReachesEveryControlInFormOrder)
 {
     useA4();
@@ -258,6 +309,7 @@ TEST_F(InspectorTest, KeyboardReachesEveryControlInFormOrder)
     EXPECT_EQ(visited, (QStringList{"Paper Size",
                                     "Portrait",
                                     "Borderless",
+                                    "Millimetres",
                                     "Width",
                                     "Height",
                                     "Scale",
