@@ -178,6 +178,10 @@ TEST(InfoCommand, HelpVersionAndMistakes)
         {{QStringLiteral("--version")}, 0, "cartolo " CARTOLO_VERSION, ""},
         {{QStringLiteral("frobnicate")}, 2, "", "unknown command frobnicate"},
         {{QStringLiteral("info")}, 2, "", "Usage: cartolo info"},
+        {{QStringLiteral("info"), QStringLiteral("--help")}, 0, "--json", ""},
+        {{QStringLiteral("layout"), QStringLiteral("--help")}, 0, "--paper", ""},
+        {{QStringLiteral("export"), QStringLiteral("-h")}, 0, "--output", ""},
+        {{QStringLiteral("print"), QStringLiteral("--help")}, 0, "--copies", ""},
         {{QStringLiteral("info"), QStringLiteral("--xml"), data("flyer.pdf")}, 2, "", "unknown option --xml"},
     };
     for (const Case &c : cases) {

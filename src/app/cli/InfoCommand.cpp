@@ -76,9 +76,9 @@ QString textBlock(const ItemSource &source)
     text += QCoreApplication::translate("cartolo info", "  kind: %1\n")
                 .arg(source.isPdfPage() ? QCoreApplication::translate("cartolo info", "PDF page")
                                         : QCoreApplication::translate("cartolo info", "image"));
-    text += QCoreApplication::translate("cartolo info", "  size: %1 × %2 pt (%3 × %4 mm)\n")
-                .arg(points(size.width), points(size.height), Units::format(size.width / kPointsPerMM),
-                     Units::format(size.height / kPointsPerMM));
+    text += QCoreApplication::translate("cartolo info", "  size: %1 × %2 pt (%3)\n")
+                .arg(points(size.width), points(size.height),
+                     Units::sizeText(size.width / kPointsPerMM, size.height / kPointsPerMM));
     if (source.pixelSize && source.dpi) {
         text += QCoreApplication::translate("cartolo info", "  pixels: %1 × %2 at %3 dpi\n")
                     .arg(number(source.pixelSize->width), number(source.pixelSize->height), points(*source.dpi));
@@ -102,6 +102,15 @@ int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
             optionsEnded = true;
         } else if (!optionsEnded && arg == QLatin1String("--json")) {
             json = true;
+        } else if (!optionsEnded && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+            out << QCoreApplication::translate("cartolo info",
+                                               "Usage: cartolo info [--json] FILE...\n"
+                                               "Shows the items each picture or PDF gives: name, kind, size, pixels,\n"
+                                               "resolution and colour profile.\n\n"
+                                               "Options:\n"
+                                               "  --json      One JSON object per item and line.\n"
+                                               "  -h, --help  Show this help.\n");
+            return Ok;
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             err << QCoreApplication::translate("cartolo info", "cartolo info: unknown option %1").arg(arg) << '\n';
             return UsageError;
