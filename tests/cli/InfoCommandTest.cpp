@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,9 +22,11 @@ struct Outcome {
     QString err;
 };
 
-Outcome runCartolo(const QStringList &args)
+Outcome runCartolo(const QStringList &args,
+                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CARTOLO_BINARY), args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -113,6 +116,21 @@ TEST(InfoCommand, FilesThatGiveNothingAreReportedAndFailTheRun)
     EXPECT_TRUE(errors[2].contains(QLatin1String("huge-header.png")));
     // the readable file is still shown, in the text form
     EXPECT_EQ(run.out, QStringLiteral("flyer.pdf\n  kind: PDF page\n  size: 595.28 × 841.89 pt (210 × 297 mm)\n"));
+}
+
+// The window's unit choice holds for the lengths of the command line too.
+TEST(InfoCommand, LengthsInTheChosenUnit)
+{
+    QTemporaryDir config;
+    {
+        QSettings preferences(config.filePath(QStringLiteral("Cartolo/Cartolo.conf")), QSettings::IniFormat);
+        preferences.setValue(QStringLiteral("units"), QStringLiteral("in"));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    const Outcome run = runCartolo({QStringLiteral("info"), data("flyer.pdf")}, environment);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("flyer.pdf\n  kind: PDF page\n  size: 595.28 × 841.89 pt (8.27 × 11.69 in)\n"));
 }
 
 TEST(InfoCommand, PicturesNameTheirProfile)
