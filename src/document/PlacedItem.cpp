@@ -1,6 +1,7 @@
 #include "PlacedItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cartolo {
 
@@ -16,10 +17,59 @@ PlacedItem PlacedItem::duplicated() const
     return copy;
 }
 
-double PlacedItem::aspect() const
+bool PlacedItem::isValidCrop(const Rect &crop)
+{
+    // A rounding error's worth past an edge still counts as inside.
+    constexpr double slack = 1e-9;
+    const auto finite = [](double v) { return std::isfinite(v); };
+    return finite(crop.x) && finite(crop.y) && finite(crop.width) && finite(crop.height) && crop.width > 0
+        && crop.height > 0 && crop.x >= -slack && crop.y >= -slack && crop.maxX() <= 1 + slack
+        && crop.maxY() <= 1 + slack;
+}
+
+Rect PlacedItem::centredCrop(Size natural, double aspect)
+{
+    if (!(natural.width > 0) || !(natural.height > 0) || !(aspect > 0) || !std::isfinite(aspect))
+        return {0, 0, 1, 1};
+    const double sourceAspect = natural.width / natural.height;
+    if (std::abs(aspect / sourceAspect - 1) < 1e-9) // the same shape but for rounding
+        return {0, 0, 1, 1};
+    if (aspect < sourceAspect) {
+        const double w = aspect / sourceAspect;
+        return {(1 - w) / 2, 0, w, 1};
+    }
+    const double h = sourceAspect / aspect;
+    return {0, (1 - h) / 2, 1, h};
+}
+
+Size PlacedItem::shownNaturalSize() const
 {
     const Size natural = source ? source->naturalSize : Size{1, 1};
-    return natural.width / std::max(natural.height, 0.001);
+    const Rect part = shownPart();
+    return {natural.width * part.width, natural.height * part.height};
+}
+
+void PlacedItem::fillFrame(Size frame)
+{
+    if (!(frame.width > 0) || !(frame.height > 0))
+        return;
+    const Rect part = centredCrop(source ? source->naturalSize : Size{1, 1}, frame.width / frame.height);
+    crop = part == Rect{0, 0, 1, 1} ? std::nullopt : std::optional(part);
+    width = frame.width;
+}
+
+Rect PlacedItem::pannedCrop(Point delta) const
+{
+    Rect part = shownPart();
+    part.x = std::clamp(part.x + (std::isfinite(delta.x) ? delta.x : 0), 0.0, std::max(0.0, 1 - part.width));
+    part.y = std::clamp(part.y + (std::isfinite(delta.y) ? delta.y : 0), 0.0, std::max(0.0, 1 - part.height));
+    return part;
+}
+
+double PlacedItem::aspect() const
+{
+    const Size shown = shownNaturalSize();
+    return shown.width / std::max(shown.height, 0.001);
 }
 
 Size PlacedItem::boundingSize() const

@@ -69,6 +69,7 @@ Preferences PreferenceStore::load() const
     p.arrangeAllSheets = readBool(s, QStringLiteral("arrangeAllSheets"), true);
     p.itemsPerSheet = s.value(QStringLiteral("itemsPerSheet")).toInt();
     p.units = Units::fromRawValue(s.value(QStringLiteral("units")).toString());
+    p.cropToCells = readBool(s, QStringLiteral("cropToCells"), false);
     return p;
 }
 
@@ -90,6 +91,7 @@ void PreferenceStore::saveAllowRotation(bool on) { m_settings->setValue(QStringL
 void PreferenceStore::saveAnchorBottom(bool on) { m_settings->setValue(QStringLiteral("anchorBottom"), on); }
 void PreferenceStore::saveArrangeAllSheets(bool on) { m_settings->setValue(QStringLiteral("arrangeAllSheets"), on); }
 void PreferenceStore::saveItemsPerSheet(int count) { m_settings->setValue(QStringLiteral("itemsPerSheet"), count); }
+void PreferenceStore::saveCropToCells(bool on) { m_settings->setValue(QStringLiteral("cropToCells"), on); }
 
 void PreferenceStore::saveUnits(std::optional<Units::Unit> unit)
 {

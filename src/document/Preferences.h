@@ -19,6 +19,7 @@ struct Preferences {
     bool arrangeAllSheets = true;
     int itemsPerSheet = 0;
     std::optional<Units::Unit> units = std::nullopt; // absent: the locale's
+    bool cropToCells = false; // Fill crops every item to its cell
 
     bool operator==(const Preferences &) const = default;
 };
@@ -45,6 +46,7 @@ public:
     void saveItemsPerSheet(int count);
     // An absent unit removes the "units" key: lengths follow the locale again.
     void saveUnits(std::optional<Units::Unit> unit);
+    void saveCropToCells(bool on);
 
     QSettings &settings() { return *m_settings; }
 

@@ -66,6 +66,14 @@ std::vector<SheetPlacement> distribute(const std::vector<PlacedItem> &items,
 PlacementMap grid(const std::vector<PlacedItem> &items, const Rect &area, double gap, bool allowRotation,
                   std::optional<int> slots);
 
+// A grid of equal cells that cover the area, as `grid` counts slots, where
+// every item becomes exactly its cell, its picture cropped centred
+// (PlacedItem::crop), turned when allowed and that keeps more of the
+// picture. Of the column counts, the one that shows the most of the
+// pictures. The items with their new geometry and crop.
+QHash<QUuid, PlacedItem> cellGrid(const std::vector<PlacedItem> &items, const Rect &area, double gap,
+                                  bool allowRotation, std::optional<int> slots);
+
 // The quarter-turn count after pack or grid adds a turn: odd counts go back to 0.
 inline int turnedRotation(int rotation) { return (rotation & 1) ? 0 : rotation + 1; }
 

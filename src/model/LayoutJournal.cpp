@@ -134,6 +134,15 @@ std::optional<Item> readItem(const QJsonValue &value)
         item.path = QByteArray::fromBase64(o.value(QStringLiteral("pathBytes")).toString().toLatin1());
     if (o.contains(QStringLiteral("page")) && !readInt(o.value(QStringLiteral("page")), item.pageIndex))
         return std::nullopt;
+    if (o.contains(QStringLiteral("crop"))) {
+        const QJsonArray c = o.value(QStringLiteral("crop")).toArray();
+        if (c.size() != 4 || !std::all_of(c.begin(), c.end(), [](const QJsonValue &v) { return isFinite(v); }))
+            return std::nullopt;
+        const Rect crop{c[0].toDouble(), c[1].toDouble(), c[2].toDouble(), c[3].toDouble()};
+        if (!PlacedItem::isValidCrop(crop))
+            return std::nullopt;
+        item.crop = crop;
+    }
     item.image = o.value(QStringLiteral("image")).toString();
     const bool hasFile = item.path.startsWith('/');
     const bool hasImage = imageNamePattern().match(item.image).hasMatch();
@@ -173,6 +182,8 @@ QByteArray toJson(const Document &document)
             }
             if (item.pageIndex >= 0)
                 o.insert(QStringLiteral("page"), item.pageIndex);
+            if (item.crop)
+                o.insert(QStringLiteral("crop"), QJsonArray{item.crop->x, item.crop->y, item.crop->width, item.crop->height});
             items.append(o);
         }
         sheets.append(QJsonObject{{QStringLiteral("id"), sheet.id.toString(QUuid::WithoutBraces)},
@@ -341,7 +352,7 @@ private:
     {
         if (!placed.source)
             return std::nullopt;
-        Item item{placed.id, {}, {}, {}, -1, placed.center, placed.width, placed.rotation};
+        Item item{placed.id, {}, {}, {}, -1, placed.center, placed.width, placed.rotation, placed.crop};
         const ItemSource &source = *placed.source;
         if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content)) {
             if (!page->document)

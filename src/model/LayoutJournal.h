@@ -43,6 +43,7 @@ struct Item {
     Point center;
     double width = 0;
     int rotation = 0;
+    std::optional<Rect> crop{}; // PlacedItem::crop; a journal with an invalid one does not read
 };
 
 struct SheetRecord {

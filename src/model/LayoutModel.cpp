@@ -92,6 +92,7 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
     m_arrangeAllSheets = prefs.arrangeAllSheets;
     m_itemsPerSheet = prefs.itemsPerSheet;
     Units::setChoice(prefs.units);
+    m_cropToCells = prefs.cropToCells;
 
     m_noticeTimer.setSingleShot(true);
     m_noticeTimer.setTimerType(Qt::PreciseTimer);
@@ -218,6 +219,13 @@ void LayoutModel::setItemsPerSheet(int count)
     m_itemsPerSheet = count;
     m_preferences->saveItemsPerSheet(count);
     Q_EMIT itemsPerSheetChanged();
+}
+
+void LayoutModel::setCropToCells(bool on)
+{
+    m_cropToCells = on;
+    m_preferences->saveCropToCells(on);
+    Q_EMIT cropToCellsChanged();
 }
 
 void LayoutModel::setLoadingCount(int count)

@@ -78,11 +78,14 @@ public:
     enum class Alignment { left, horizontalCenter, right, top, verticalCenter, bottom };
 
     struct SizeMode {
-        enum Kind { actual, fitToPrintable, fitWithin };
+        // fill: exactly the preset's size in the item's orientation, the
+        // picture cropped centred; removeCrop: the whole picture at the same width.
+        enum Kind { actual, fitToPrintable, fitWithin, fill, removeCrop };
         Kind kind = actual;
-        Size sizeMM; // fitWithin only: a SizePreset's size
+        Size sizeMM; // fitWithin and fill only: a SizePreset's size
 
         static SizeMode fitWithinPreset(Size mm) { return {fitWithin, mm}; }
+        static SizeMode fillPreset(Size mm) { return {fill, mm}; }
     };
 
     using SetupProvider = LayoutModelDependencies::SetupProvider;
@@ -131,6 +134,9 @@ public:
     Units::Unit units() const { return Units::current(); }
     void setUnits(Units::Unit unit);
     void setItemsPerSheet(int count);
+    // Fill gives every item its cell's exact size, the picture cropped centred.
+    bool cropToCells() const { return m_cropToCells; }
+    void setCropToCells(bool on);
     int loadingCount() const { return m_loadingCount; }
     const std::optional<QString> &notice() const { return m_notice; }
     void clearNotice();
@@ -167,6 +173,13 @@ public:
     // Editing the selection.
     void align(Alignment alignment);
     void applySize(const SizeMode &mode);
+    // The part of the item's source that shows (PlacedItem::crop), as one
+    // undo step; the width stays, the height follows. A crop that is not
+    // valid is refused with a notice. False when refused.
+    bool setCrop(const QUuid &id, const Rect &crop);
+    // Every item of every sheet exactly `mm` in its own orientation, cropped
+    // centred, as one undo step.
+    void fillAllItems(Size mm);
     void rotateSelection(int delta); // -1 or +1
     void nudgeSelection(double dx, double dy);
     void setBoundingWidth(double mm);
@@ -226,6 +239,7 @@ Q_SIGNALS:
     void arrangeAllSheetsChanged();
     void itemsPerSheetChanged();
     void unitsChanged();
+    void cropToCellsChanged();
     void loadingCountChanged();
     void noticeChanged();
     // Every shown notice, even when its text equals the one on screen.
@@ -294,6 +308,7 @@ private:
     bool m_anchorBottom = true;
     bool m_arrangeAllSheets = true;
     int m_itemsPerSheet = 0;
+    bool m_cropToCells = false;
     int m_loadingCount = 0;
     std::optional<QString> m_notice;
     QTimer m_noticeTimer;

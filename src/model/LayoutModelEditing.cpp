@@ -20,6 +20,16 @@ bool fitsIn(Size size, const Rect &area)
     return size.width <= area.width + kFitTolerance && size.height <= area.height + kFitTolerance;
 }
 
+// The item exactly `mm` (either way round) in its orientation on paper, the picture cropped centred.
+void fillTo(PlacedItem &item, Size mm)
+{
+    const Size b = item.boundingSize();
+    const double longSide = std::max(mm.width, mm.height) * kPointsPerMM;
+    const double shortSide = std::min(mm.width, mm.height) * kPointsPerMM;
+    const Size target = b.height < b.width ? Size{longSide, shortSide} : Size{shortSide, longSide};
+    item.fillFrame(item.isTurned() ? target.transposed() : target);
+}
+
 // Scales the item's width by `factor`, unless the factor is meaningless (an item without extent).
 void scaleWidth(PlacedItem &item, double factor)
 {
@@ -84,12 +94,21 @@ void LayoutModel::align(Alignment alignment)
 void LayoutModel::applySize(const SizeMode &mode)
 {
     const Rect p = m_setup.printableRect;
-    updateSelected(tr("Resize"), [&](PlacedItem &item) {
+    const QString name = mode.kind == SizeMode::fill ? tr("Crop")
+        : mode.kind == SizeMode::removeCrop          ? tr("Remove Crop")
+                                                     : tr("Resize");
+    updateSelected(name, [&](PlacedItem &item) {
         const Size b = item.boundingSize();
         switch (mode.kind) {
         case SizeMode::actual:
             if (item.source)
-                item.width = item.source->naturalSize.width;
+                item.width = item.shownNaturalSize().width;
+            break;
+        case SizeMode::fill:
+            fillTo(item, mode.sizeMM);
+            break;
+        case SizeMode::removeCrop:
+            item.crop.reset();
             break;
         case SizeMode::fitToPrintable:
             scaleWidth(item, std::min(p.width / b.width, p.height / b.height));
@@ -103,6 +122,34 @@ void LayoutModel::applySize(const SizeMode &mode)
         }
         }
         clampInside(item);
+    });
+}
+
+bool LayoutModel::setCrop(const QUuid &id, const Rect &crop)
+{
+    if (!PlacedItem::isValidCrop(crop)) {
+        showNotice(tr("The crop was refused: it must be a part of the picture with an area."));
+        return false;
+    }
+    const std::optional<Rect> wanted = crop == Rect{0, 0, 1, 1} ? std::nullopt : std::optional(crop);
+    perform(wanted ? tr("Crop") : tr("Remove Crop"), [&](std::vector<PlacedItem> &items) {
+        for (PlacedItem &item : items) {
+            if (item.id == id)
+                item.crop = wanted;
+        }
+    });
+    return true;
+}
+
+void LayoutModel::fillAllItems(Size mm)
+{
+    if (!(mm.width > 0) || !(mm.height > 0) || !std::isfinite(mm.width) || !std::isfinite(mm.height))
+        return;
+    performOnSheets(tr("Crop"), [&](std::vector<Sheet> &sheets, int &) {
+        for (Sheet &sheet : sheets) {
+            for (PlacedItem &item : sheet.items)
+                fillTo(item, mm);
+        }
     });
 }
 
@@ -161,7 +208,7 @@ void LayoutModel::setScale(double percent)
         return;
     resizeKeepingOrigin([percent](PlacedItem &item) {
         if (item.source)
-            item.width = percent * item.source->naturalSize.width / 100;
+            item.width = percent * item.shownNaturalSize().width / 100;
     });
 }
 

@@ -145,7 +145,8 @@ void LayoutModel::restoreLayout(const journal::Document &document, const QString
             Sheet sheet{record.id, {}};
             for (const journal::Item &item : record.items) {
                 if (ItemSourcePtr source = sourceOf(item))
-                    sheet.items.push_back({item.id, std::move(source), item.center, item.width, item.rotation});
+                    sheet.items.push_back(
+                        {item.id, std::move(source), item.center, item.width, item.rotation, item.crop});
             }
             restored.push_back(std::move(sheet));
         }

@@ -194,6 +194,14 @@ void LayoutModel::arrangeGrid()
     std::vector<std::vector<PlacedItem>> pages;
     pages.reserve(groups.size());
     for (std::vector<PlacedItem> &group : groups) {
+        if (m_cropToCells) {
+            const QHash<QUuid, PlacedItem> filled = LayoutEngine::cellGrid(
+                group, m_setup.printableRect, gapPoints(), m_allowRotation, n >= 1 ? std::optional<int>(n) : std::nullopt);
+            for (PlacedItem &item : group)
+                item = filled.value(item.id, item);
+            pages.push_back(std::move(group));
+            continue;
+        }
         const PlacementMap placements = LayoutEngine::grid(group, m_setup.printableRect, gapPoints(), m_allowRotation,
                                                            n >= 1 ? std::optional<int>(n) : std::nullopt);
         for (PlacedItem &item : group) {

@@ -80,12 +80,16 @@ cairo_matrix_t itemToSheet(const PlacedItem &item)
     return then(then(centre, rotation), place);
 }
 
-// Something drawn into (0, 0, displayed), y down, stretched over the item.
-cairo_matrix_t stretched(Size displayed, const PlacedItem &item)
+// Something drawn into (0, 0, displayed), y down, onto the item's own
+// rectangle: its shown part stretched over it.
+cairo_matrix_t shownOnItem(Size displayed, const PlacedItem &item)
 {
-    cairo_matrix_t scale;
-    cairo_matrix_init_scale(&scale, item.width / displayed.width, item.unrotatedHeight() / displayed.height);
-    return then(scale, itemToSheet(item));
+    const Rect part = item.shownPart();
+    const double sx = item.width / (part.width * displayed.width);
+    const double sy = item.unrotatedHeight() / (part.height * displayed.height);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, sx, 0, 0, sy, -part.x * displayed.width * sx, -part.y * displayed.height * sy);
+    return m;
 }
 
 class PageWriter {
@@ -164,12 +168,21 @@ private:
         out.append("S Q\n");
     }
 
-    void place(const QPDFObjectHandle &xobject, const cairo_matrix_t &toSheet)
+    // `toItem` takes the object onto the item's own rectangle. A cropped item
+    // is clipped to it, so the object is still written whole, once.
+    void place(const QPDFObjectHandle &xobject, const cairo_matrix_t &toItem, const PlacedItem &item)
     {
         const auto [it, added] = m_names.try_emplace(xobject.getObjGen(), "/X" + std::to_string(m_names.size()));
         m_resources.replaceKey(it->second, xobject);
         m_content.append("q ");
-        putMatrix(m_content, toSheet);
+        if (item.crop) {
+            putMatrix(m_content, itemToSheet(item));
+            put(m_content, 0), put(m_content, 0), put(m_content, item.width), put(m_content, item.unrotatedHeight());
+            m_content.append("re W n\n");
+            putMatrix(m_content, toItem);
+        } else {
+            putMatrix(m_content, then(toItem, itemToSheet(item)));
+        }
         m_content.append(it->second).append(" Do Q\n");
     }
 
@@ -180,7 +193,7 @@ private:
         // The unit square (y up) onto the stored pixels (y down), then upright.
         cairo_matrix_t unit;
         cairo_matrix_init(&unit, image.stored.width, 0, 0, -image.stored.height, 0, image.stored.height);
-        place(image.xobject, then(then(unit, image.orientation), stretched(image.displayed, item)));
+        place(image.xobject, then(then(unit, image.orientation), shownOnItem(image.displayed, item)), item);
     }
 
     void addItem(const PlacedItem &item)
@@ -197,10 +210,10 @@ private:
             // The displayed page (y up) onto (0, 0, displayed) with y down.
             cairo_matrix_t flip;
             cairo_matrix_init(&flip, 1, 0, 0, -1, 0, form->displayed.height);
-            const cairo_matrix_t toSheet = then(then(form->toDisplayed, flip), stretched(form->displayed, item));
-            place(form->xobject, toSheet);
+            const cairo_matrix_t toItem = then(then(form->toDisplayed, flip), shownOnItem(form->displayed, item));
+            place(form->xobject, toItem, item);
             if (form->annotations)
-                place(*form->annotations, toSheet);
+                place(*form->annotations, toItem, item);
         } else if (const PdfImageWriter::Image *image = pixels(*item.source, *page)) {
             placeImage(*image, item);
         }

@@ -55,6 +55,14 @@ void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, Previe
     // flip follows: cairo draws pictures and pages with their top at -y already.
     cairo_rotate(cr, item.rotation * std::numbers::pi / 2);
     cairo_translate(cr, -w / 2, -h / 2);
+    if (item.crop) {
+        // The whole source drawn larger, shifted, and clipped to the frame.
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_clip(cr);
+        const Rect part = item.shownPart();
+        cairo_scale(cr, 1 / part.width, 1 / part.height);
+        cairo_translate(cr, -part.x * w, -part.y * h);
+    }
 
     if (quality == RenderQuality::thumbnails) {
         paintBitmap(cr, source.thumbnail, w, h);

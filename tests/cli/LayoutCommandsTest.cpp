@@ -325,3 +325,44 @@ TEST_F(LayoutCommandsTest, PaperWarningsAreNotices)
         }
     }
 }
+
+TEST_F(LayoutCommandsTest, FillSizeCropsEveryItemAndTheJsonCarriesTheCrop)
+{
+    const QString wide = picture("wide.png", 100, 50);
+    const QString tall = picture("tall.png", 50, 100);
+    QJsonObject json = layout({wide});
+    EXPECT_TRUE(itemsOf(json, 0)[0][QStringLiteral("crop")].isNull()) << "no crop: the whole picture";
+
+    // 2 × 2 in, written either way; each item square, its picture cropped centred.
+    for (const QString &size : {QStringLiteral("2x2in"), QStringLiteral("50.8×50.8")}) {
+        SCOPED_TRACE(size.toStdString());
+        json = layout({QStringLiteral("--fill-size"), size, QStringLiteral("--arrange"), QStringLiteral("compact"),
+                       wide, tall});
+        const QJsonArray items = itemsOf(json, 0);
+        ASSERT_EQ(items.size(), 2);
+        for (const QJsonValue &item : items) {
+            const Rect frame = rectOf(item[QStringLiteral("frame")]);
+            EXPECT_NEAR(frame.width, 144, 1e-9);
+            EXPECT_NEAR(frame.height, 144, 1e-9);
+        }
+        expectRect(items[0][QStringLiteral("crop")], {0.25, 0, 0.5, 1});
+        expectRect(items[1][QStringLiteral("crop")], {0, 0.25, 1, 0.5});
+    }
+
+    // Crop to cells: one item per sheet fills the printable area exactly.
+    json = layout({QStringLiteral("--paper"), QStringLiteral("photo10x15"), QStringLiteral("--arrange"),
+                   QStringLiteral("fill"), QStringLiteral("--per-sheet"), QStringLiteral("1"),
+                   QStringLiteral("--no-rotation"), QStringLiteral("--crop-to-cells"), wide});
+    expectRect(itemsOf(json, 0)[0][QStringLiteral("frame")], {kInset, kInset, 288 - 2 * kInset, 432 - 2 * kInset});
+    EXPECT_FALSE(itemsOf(json, 0)[0][QStringLiteral("crop")].isNull());
+
+    for (const QStringList &bad : {QStringList{QStringLiteral("--fill-size"), QStringLiteral("0x5")},
+                                   QStringList{QStringLiteral("--fill-size"), QStringLiteral("5x")},
+                                   QStringList{QStringLiteral("--fill-size"), QStringLiteral("nanxnan")},
+                                   QStringList{QStringLiteral("--crop-to-cells")}}) {
+        const Outcome o = cartolo(QStringList{QStringLiteral("layout")} + bad + QStringList{wide});
+        EXPECT_NE(o.status, 0) << bad.join(' ').toStdString();
+        EXPECT_TRUE(o.err.contains(bad[0])) << o.err.toStdString();
+        EXPECT_TRUE(o.out.isEmpty());
+    }
+}

@@ -35,7 +35,7 @@ Document sample()
     first.items.push_back({QUuid::createUuid(), "/tmp/\xc3\xa9t\xc3\xa9.pdf", {}, {}, 4, {-12.75, 841.8897637795277}, 595.2755905511812, 0});
     SheetRecord second{QUuid::createUuid(), {}};
     second.items.push_back({QUuid::createUuid(), {}, QStringLiteral("0123456789abcdef0123456789abcdef.png"),
-                            QStringLiteral("Pasted Image"), -1, {5e-324, 1e300}, 64, 1});
+                            QStringLiteral("Pasted Image"), -1, {5e-324, 1e300}, 64, 1, Rect{0.25, 0.125, 0.5, 0.75}});
     d.sheets = {first, second, {QUuid::createUuid(), {}}};
     return d;
 }
@@ -67,6 +67,7 @@ TEST(JournalFormat, WhatIsWrittenReadsBackExactly)
             EXPECT_EQ(x.center, y.center);
             EXPECT_EQ(x.width, y.width);
             EXPECT_EQ(x.rotation, y.rotation);
+            EXPECT_EQ(x.crop, y.crop);
         }
     }
 }
@@ -96,6 +97,10 @@ TEST(JournalFormat, WhatItDidNotWriteIsRefused)
         {QByteArray(good).replace("\"paper\":\"photo13x18\"", "\"paper\":\"b5\""), ReadError::unreadable,
          "an unknown paper"},
         {duplicate, ReadError::unreadable, "two items of one id"},
+        {QByteArray(good).replace("[0.25,0.125,0.5,0.75]", "[0.75,0.125,0.5,0.75]"), ReadError::unreadable,
+         "a crop outside the picture"},
+        {QByteArray(good).replace("[0.25,0.125,0.5,0.75]", "[0.25,0.125,0,0.75]"), ReadError::unreadable,
+         "a crop without area"},
     };
     for (const Row &row : rows) {
         ASSERT_NE(row.json, good) << row.what;

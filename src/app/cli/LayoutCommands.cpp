@@ -33,9 +33,11 @@ QString layoutJson(const LayoutModel &model, const QStringList &notices)
     for (const Sheet &sheet : model.sheets()) {
         QStringList items;
         for (const PlacedItem &item : sheet.items) {
-            items << QStringLiteral("{\"name\": %1, \"center\": %2, \"width\": %3, \"rotation\": %4, \"frame\": %5}")
+            items << QStringLiteral("{\"name\": %1, \"center\": %2, \"width\": %3, \"rotation\": %4, \"frame\": %5, "
+                                    "\"crop\": %6}")
                          .arg(json::string(item.source->name), json::array({item.center.x, item.center.y}),
-                              json::number(item.width), QString::number(item.rotation), jsonRect(item.frame()));
+                              json::number(item.width), QString::number(item.rotation), jsonRect(item.frame()),
+                              item.crop ? jsonRect(*item.crop) : QStringLiteral("null"));
         }
         sheets << QStringLiteral("{\"items\": [%1]}").arg(items.join(QStringLiteral(", ")));
     }

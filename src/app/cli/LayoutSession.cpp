@@ -5,7 +5,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <cmath>
 
 #include <unistd.h>
 
@@ -19,6 +22,25 @@ QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
 }
 
 } // namespace
+
+std::optional<Size> parseFillSize(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d+(?:[.,]\\d+)?)\\s*[x\u00D7]\\s*(\\d+(?:[.,]\\d+)?)\\s*(mm|cm|in)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString unit = match.captured(3).toLower();
+    const double perUnit = unit == QLatin1String("in") ? 25.4 : unit == QLatin1String("cm") ? 10 : 1;
+    const auto number = [&](int i) { return match.captured(i).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const Size mm{number(1) * perUnit, number(2) * perUnit};
+    // At least a millimetre, at most a few metres: anything else is a typing error.
+    const auto sensible = [](double v) { return std::isfinite(v) && v >= 1 && v <= 5000; };
+    if (!sensible(mm.width) || !sensible(mm.height))
+        return std::nullopt;
+    return mm;
+}
 
 void addLayoutOptions(QCommandLineParser &parser)
 {
@@ -35,6 +57,10 @@ void addLayoutOptions(QCommandLineParser &parser)
         {QStringLiteral("arrange"), tr("none (default), compact or fill, over all sheets."), QStringLiteral("HOW")},
         {QStringLiteral("per-sheet"), tr("Items per sheet for fill; 0 is automatic."), QStringLiteral("N")},
         {QStringLiteral("crop-marks"), tr("Draw crop marks.")},
+        {QStringLiteral("fill-size"),
+         tr("Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred."),
+         QStringLiteral("W×H")},
+        {QStringLiteral("crop-to-cells"), tr("With --arrange fill: every item takes its cell's exact size, cropped.")},
     });
     parser.addPositionalArgument(QStringLiteral("FILE"), tr("Pictures and PDF documents."), QStringLiteral("FILE..."));
 }
@@ -96,6 +122,16 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
         options.itemsPerSheet = count;
     }
     options.cropMarks = isSet("crop-marks");
+    if (isSet("fill-size")) {
+        const std::optional<Size> size = parseFillSize(value("fill-size"));
+        if (!size)
+            return tr("--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not \"%1\"")
+                .arg(value("fill-size"));
+        options.fillSizeMM = size;
+    }
+    options.cropToCells = isSet("crop-to-cells");
+    if (options.cropToCells && options.arrange != LayoutOptions::Arrange::fill)
+        return tr("--crop-to-cells works with --arrange fill");
     options.files = parser.positionalArguments();
     if (options.journal && !options.files.isEmpty())
         return tr("--journal takes no files");
@@ -134,6 +170,7 @@ LayoutSession::LayoutSession(const LayoutOptions &options, QTextStream &err)
         store.saveArrangeAllSheets(true);
         store.saveItemsPerSheet(options.itemsPerSheet.value_or(preferences.itemsPerSheet));
         store.saveUnits(preferences.units);
+        store.saveCropToCells(options.cropToCells || preferences.cropToCells);
     }
 
     LayoutModel::Dependencies dependencies;
@@ -181,6 +218,8 @@ bool LayoutSession::build()
     endProgress();
     if (itemCount() == 0)
         return false;
+    if (m_options.fillSizeMM)
+        m_model->fillAllItems(*m_options.fillSizeMM);
 
     switch (m_options.arrange) {
     case LayoutOptions::Arrange::none:

@@ -32,9 +32,15 @@ struct LayoutOptions {
     Arrange arrange = Arrange::none;
     std::optional<int> itemsPerSheet;
     bool cropMarks = false;
+    std::optional<Size> fillSizeMM; // every item cropped to this size before arranging
+    bool cropToCells = false;
     bool journal = false; // `layout --journal`: the window's journal instead of files
     QStringList files;
 };
+
+// "W×H" or "WxH" with mm (the default), cm or in: the size in millimetres;
+// nothing when it is not a size of at least 1 mm.
+std::optional<Size> parseFillSize(const QString &text);
 
 // Declares the options every layout command takes on `parser`.
 void addLayoutOptions(QCommandLineParser &parser);

@@ -82,7 +82,13 @@ void SheetCanvasView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown: m_model.selectSheet(m_model.currentSheetIndex() + 1); return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete: m_model.deleteSelection(); return;
-    case Qt::Key_Escape: m_model.setSelection({}); return;
+    case Qt::Key_Escape:
+        // The first Esc ends panning a picture, the next clears the selection.
+        if (std::exchange(m_panItem, std::nullopt))
+            updateCursor(m_pointer);
+        else
+            m_model.setSelection({});
+        return;
     default: break;
     }
     // Reached only when no window shortcut took the key (a canvas on its own).

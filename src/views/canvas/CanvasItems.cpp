@@ -96,6 +96,15 @@ void ItemImage::setSize(QSizeF size)
     m_size = size;
 }
 
+void ItemImage::setPart(const QRectF &part)
+{
+    if (part == m_part)
+        return;
+    m_part = part;
+    m_stale = true;
+    update();
+}
+
 void ItemImage::previewArrived()
 {
     m_stale = true;
@@ -117,7 +126,12 @@ void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     if (m_scaled.isNull() || m_stale || (!*m_live && m_scaled.size() != wanted)) {
         // One good reduction per size keeps painting cheap and free of aliasing.
         m_stale = false;
-        const QImage image = m_source ? sourceImage(m_source) : QImage();
+        QImage image = m_source ? sourceImage(m_source) : QImage();
+        if (!image.isNull() && m_part != QRectF(0, 0, 1, 1)) {
+            const QRectF pixels(m_part.x() * image.width(), m_part.y() * image.height(), m_part.width() * image.width(),
+                                m_part.height() * image.height());
+            image = image.copy(pixels.toAlignedRect());
+        }
         if (!image.isNull()) {
             m_scaled = QPixmap::fromImage(image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             m_scaled.setDevicePixelRatio(m_paintedRatio);

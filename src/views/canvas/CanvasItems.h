@@ -39,6 +39,8 @@ public:
     // copy of the picture is then stretched instead of being made again.
     ItemImage(ItemSourcePtr source, const bool *live);
     void setSize(QSizeF size);
+    // The part of the picture that shows (0–1 on each side), stretched over the rectangle.
+    void setPart(const QRectF &part);
     QRectF rect() const { return {QPointF(-m_size.width() / 2, -m_size.height() / 2), m_size}; }
     bool needsRescale() const;
     const ItemSource *source() const { return m_source.get(); }
@@ -51,6 +53,7 @@ private:
     ItemSourcePtr m_source;
     const bool *m_live;
     QSizeF m_size;
+    QRectF m_part{0, 0, 1, 1};
     QPixmap m_scaled;
     bool m_stale = false; // a better picture than m_scaled's is ready
     qreal m_paintedRatio = 1;

@@ -59,6 +59,7 @@ void SheetCanvasView::mousePressEvent(QMouseEvent *event)
 
     const PlacedItem *hit = itemAt(p);
     if (!hit) {
+        m_panItem.reset();
         const QSet<QUuid> base = shift ? m_model.selection() : QSet<QUuid>();
         if (m_model.selection() != base)
             m_model.setSelection(base);
@@ -67,6 +68,15 @@ void SheetCanvasView::mousePressEvent(QMouseEvent *event)
     }
 
     const QUuid id = hit->id;
+    if (m_panItem && *m_panItem != id)
+        m_panItem.reset(); // a click elsewhere ends panning
+    if (!shift && (m_panItem == id || event->modifiers().testFlag(Qt::AltModifier))) {
+        if (m_model.selection() != QSet<QUuid>{id})
+            m_model.setSelection({id});
+        m_drag = PanDrag{id, p};
+        viewport()->setCursor(Qt::SizeAllCursor);
+        return;
+    }
     QSet<QUuid> selection = m_model.selection();
     if (shift) {
         if (selection.contains(id)) {
@@ -89,7 +99,11 @@ void SheetCanvasView::mousePressEvent(QMouseEvent *event)
 
 void SheetCanvasView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // A second click is a press like the first.
+    // A second click is a press like the first; on an item it starts panning its picture.
+    if (event->button() == Qt::LeftButton) {
+        if (const PlacedItem *hit = itemAt(toSheet(event->position())))
+            m_panItem = hit->id;
+    }
     mousePressEvent(event);
 }
 
@@ -126,6 +140,8 @@ void SheetCanvasView::dragTo(Point p, bool snapping)
         resizeTo(*resize, p, snapping);
     } else if (const auto *move = std::get_if<MoveDrag>(&m_drag)) {
         moveTo(*move, p, snapping);
+    } else if (const auto *pan = std::get_if<PanDrag>(&m_drag)) {
+        panTo(*pan, p);
     }
     sync(false);
 }
@@ -176,7 +192,7 @@ void SheetCanvasView::resizeTo(const ResizeDrag &drag, Point p, bool snapping)
     resized.width = drag.startWidth * t;
     m_transient.insert(resized.id, resized);
 
-    const double natural = resized.source ? resized.source->naturalSize.width : 0;
+    const double natural = resized.source ? resized.shownNaturalSize().width : 0;
     const double percent = natural > 0 ? resized.width / natural * 100 : 0;
     m_hud = tr("%1 \u00D7 %2 %3  \u00B7  %4%").arg(length(fw), length(fh), Units::symbol(), Units::format(percent));
 }
@@ -229,6 +245,31 @@ void SheetCanvasView::moveTo(const MoveDrag &drag, Point p, bool snapping)
     m_hud = tr("X %1  Y %2 %3").arg(length(b.minX()), length(b.minY()), Units::symbol());
 }
 
+void SheetCanvasView::panTo(const PanDrag &drag, Point p)
+{
+    const std::vector<PlacedItem> &items = m_model.items();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const PlacedItem &i) { return i.id == drag.id; });
+    if (it == items.end())
+        return;
+    // The pointer's move in the item's own axes, before its quarter turns.
+    const Point d{p.x - drag.start.x, p.y - drag.start.y};
+    Point local = d;
+    switch (((it->rotation % 4) + 4) % 4) {
+    case 1: local = {d.y, -d.x}; break;
+    case 2: local = {-d.x, -d.y}; break;
+    case 3: local = {-d.y, d.x}; break;
+    default: break;
+    }
+    // The picture follows the pointer, so the crop moves the other way.
+    const Rect part = it->shownPart();
+    const double fullWidth = it->width / part.width;
+    const double fullHeight = it->unrotatedHeight() / part.height;
+    PlacedItem panned = *it;
+    panned.crop = it->pannedCrop({-local.x / fullWidth, -local.y / fullHeight});
+    m_transient.insert(panned.id, panned);
+    m_hud = tr("Crop X %1%  Y %2%").arg(Units::format(panned.crop->x * 100), Units::format(panned.crop->y * 100));
+}
+
 void SheetCanvasView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -238,11 +279,20 @@ void SheetCanvasView::mouseReleaseEvent(QMouseEvent *event)
     m_pointer = event->position();
     const QHash<QUuid, PlacedItem> moved = std::exchange(m_transient, {});
     const QString name = std::holds_alternative<ResizeDrag>(m_drag) ? tr("Resize") : tr("Move");
+    const bool panned = std::holds_alternative<PanDrag>(m_drag);
     m_drag = std::monostate();
     m_guideX.reset();
     m_guideY.reset();
     m_hud.reset();
-    if (!moved.isEmpty()) {
+    if (panned) {
+        // One step per drag, through the model's check of the crop.
+        for (const PlacedItem &item : moved) {
+            const auto it = std::find_if(m_model.items().begin(), m_model.items().end(),
+                                         [&](const PlacedItem &i) { return i.id == item.id; });
+            if (it != m_model.items().end() && it->shownPart() != item.shownPart())
+                m_model.setCrop(item.id, item.shownPart());
+        }
+    } else if (!moved.isEmpty()) {
         // The whole drag becomes one step; items removed meanwhile stay removed.
         m_model.perform(name, [&moved](std::vector<PlacedItem> &items) {
             for (PlacedItem &item : items) {
@@ -267,7 +317,8 @@ void SheetCanvasView::updateCursor(QPointF v)
             return;
         }
     }
-    viewport()->setCursor(itemAt(toSheet(v)) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    const PlacedItem *hit = itemAt(toSheet(v));
+    viewport()->setCursor(!hit ? Qt::ArrowCursor : m_panItem == hit->id ? Qt::SizeAllCursor : Qt::OpenHandCursor);
 }
 
 } // namespace cartolo

@@ -305,6 +305,8 @@ void SheetCanvasView::syncItems(const std::vector<PlacedItem> &items, const View
             it = m_itemLayers.insert(item.id, layers);
         }
         ItemLayers &layers = *it;
+        const Rect part = item.shownPart();
+        layers.image->setPart(QRectF(part.x, part.y, part.width, part.height));
         const auto apply = [image = layers.image, chrome = layers.chrome](const ItemGeometry &g) {
             for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(image), static_cast<QGraphicsItem *>(chrome)}) {
                 part->setPos(g.center);

@@ -97,7 +97,12 @@ private:
         Point current;
         QSet<QUuid> base;
     };
-    using DragState = std::variant<std::monostate, MoveDrag, ResizeDrag, MarqueeDrag>;
+    // Moves the picture inside its frame: the crop follows the pointer.
+    struct PanDrag {
+        QUuid id;
+        Point start;
+    };
+    using DragState = std::variant<std::monostate, MoveDrag, ResizeDrag, MarqueeDrag, PanDrag>;
 
     struct Colors {
         QColor underPage;
@@ -128,6 +133,7 @@ private:
     void dragTo(Point p, bool snapping);
     void resizeTo(const ResizeDrag &drag, Point p, bool snapping);
     void moveTo(const MoveDrag &drag, Point p, bool snapping);
+    void panTo(const PanDrag &drag, Point p);
     void updateCursor(QPointF v);
 
     // Drops and paste.
@@ -139,6 +145,8 @@ private:
     std::optional<double> m_guideX;
     std::optional<double> m_guideY;
     std::optional<QString> m_hud;
+    // After a double-click on it, drags move this item's picture in its frame.
+    std::optional<QUuid> m_panItem;
     bool m_isDropTarget = false;
     QPointF m_pointer; // the last pointer position, view points
     bool m_syncQueued = false;

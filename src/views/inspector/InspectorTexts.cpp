@@ -46,7 +46,8 @@ std::optional<double> effectiveResolution(const PlacedItem &item)
 {
     if (!item.source || !item.source->pixelSize || !(item.width > 0))
         return std::nullopt;
-    return item.source->pixelSize->width / (item.width / 72);
+    // The pixels of the part that shows are what the frame's width stretches.
+    return item.source->pixelSize->width * item.shownPart().width / (item.width / 72);
 }
 
 bool isPartlyOutside(const PlacedItem &item, const Rect &printable)

@@ -148,7 +148,8 @@ InspectorView::InspectorView(LayoutModel &model, QWidget *parent) : QWidget(pare
         connect(&m_model, signal, this, &InspectorView::refreshSelection);
     for (auto signal : {&LayoutModel::sheetsChanged, &LayoutModel::gapMMChanged, &LayoutModel::allowRotationChanged,
                         &LayoutModel::cropMarksChanged, &LayoutModel::anchorBottomChanged,
-                        &LayoutModel::itemsPerSheetChanged, &LayoutModel::arrangeAllSheetsChanged})
+                        &LayoutModel::itemsPerSheetChanged, &LayoutModel::arrangeAllSheetsChanged,
+                        &LayoutModel::cropToCellsChanged})
         connect(&m_model, signal, this, &InspectorView::refreshLayout);
 
     applyPalette();
@@ -333,8 +334,8 @@ QWidget *InspectorView::buildSelectionSection()
         new NumberField(tr("Scale"), tr("%"),
                         [item] {
                             const PlacedItem i = item();
-                            return i.source && i.source->naturalSize.width > 0
-                                ? i.width / i.source->naturalSize.width * 100
+                            return i.source && i.shownNaturalSize().width > 0
+                                ? i.width / i.shownNaturalSize().width * 100
                                 : 0.0;
                         },
                         [this](double v) {
@@ -366,6 +367,12 @@ QWidget *InspectorView::buildSelectionSection()
             m_model.applySize(LayoutModel::SizeMode::fitWithinPreset(mm));
         });
     }
+    sizeMenu->addSeparator();
+    for (const SizePreset &preset : SizePreset::all()) {
+        sizeMenu->addAction(tr("Fill %1").arg(preset.title), this,
+                            [this, mm = preset.sizeMM] { m_model.applySize(LayoutModel::SizeMode::fillPreset(mm)); });
+    }
+    sizeMenu->addAction(tr("Remove Crop"), this, [this] { m_model.applySize({LayoutModel::SizeMode::removeCrop, {}}); });
     size->setMenu(sizeMenu);
     auto *sizeRow = new QHBoxLayout;
     sizeRow->addStretch(1);
@@ -535,6 +542,12 @@ QWidget *InspectorView::buildLayoutSection()
     connect(m_fill, &QPushButton::clicked, &m_model, &LayoutModel::arrangeGrid);
     m_layoutForm->addRow(buttons);
 
+    m_cropToCells = new QCheckBox(tr("Crop to Cells"), box);
+    m_cropToCells->setObjectName(QStringLiteral("cropToCellsToggle"));
+    m_cropToCells->setToolTip(tr("Fill gives every item its cell's exact size, the picture cropped centred"));
+    connect(m_cropToCells, &QCheckBox::clicked, &m_model, &LayoutModel::setCropToCells);
+    m_layoutForm->addRow(QString(), m_cropToCells);
+
     m_explanation = new QLabel(tr("Compact keeps the current sizes and uses as little paper as possible. Fill enlarges "
                                   "everything in a grid, with the chosen number of items per sheet."),
                                box);
@@ -550,6 +563,7 @@ void InspectorView::refreshLayout()
     m_spacing->reload();
     m_rotation->setChecked(m_model.allowRotation());
     m_cropMarks->setChecked(m_model.cropMarks());
+    m_cropToCells->setChecked(m_model.cropToCells());
     m_itemsPerSheet->setCurrentIndex(m_itemsPerSheet->findData(m_model.itemsPerSheet()));
     m_applyTo->setCurrent(m_model.arrangeAllSheets() ? 1 : 0);
     m_layoutForm->setRowVisible(m_applyTo, m_model.sheets().size() >= 2);

@@ -90,6 +90,7 @@ private:
     NumberField *m_spacing = nullptr;
     QCheckBox *m_rotation = nullptr;
     QCheckBox *m_cropMarks = nullptr;
+    QCheckBox *m_cropToCells = nullptr;
     QComboBox *m_itemsPerSheet = nullptr;
     SegmentedPicker *m_applyTo = nullptr;
     QPushButton *m_compact = nullptr;

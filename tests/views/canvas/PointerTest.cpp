@@ -221,3 +221,51 @@ TEST_F(CanvasPointerTest, ADragPastTheCanvasEdgeKeepsFiveMillimetresOnThePaper)
     EXPECT_NEAR(itemById(b).frame().minX(), sheet.width - keep, 1e-9);
     EXPECT_NEAR(itemById(b).frame().minY(), sheet.height - keep, 1e-9);
 }
+
+TEST_F(CanvasPointerTest, PanningMovesThePictureInsideItsFrameAsOneStepPerDrag)
+{
+    // The left half of A's picture at 100 wide: frame 150..250 x 220..380,
+    // the whole picture 200 x 160 at that scale.
+    ASSERT_TRUE(model->setCrop(a, {0, 0, 0.5, 1}));
+    stack.clear();
+    settle();
+    const Rect frame = itemById(a).frame();
+
+    // Alt drags the picture 20 points left: the crop moves a tenth right.
+    press(at(200, 300), Qt::AltModifier);
+    drag(at(190, 300), Qt::AltModifier);
+    drag(at(180, 300), Qt::AltModifier);
+    EXPECT_EQ(itemById(a).crop, (Rect{0, 0, 0.5, 1})) << "nothing committed while dragging";
+    EXPECT_TRUE(layer("hud")->isVisible());
+    EXPECT_EQ(hudText(), QStringLiteral("Crop X %1%  Y %2%").arg(Units::format(10), Units::format(0)));
+    // Far past the picture's edge: the crop stops at the source's right edge.
+    drag(at(-100, 400), Qt::AltModifier);
+    release(at(-100, 400), Qt::AltModifier);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), "Crop");
+    EXPECT_EQ(itemById(a).crop, (Rect{0.5, 0, 0.5, 1}));
+    EXPECT_EQ(itemById(a).frame(), frame) << "the frame stays where it was";
+    stack.undo();
+    EXPECT_EQ(itemById(a).crop, (Rect{0, 0, 0.5, 1}));
+
+    // A double-click starts panning without Alt until Esc.
+    press(at(200, 300));
+    release(at(200, 300));
+    mouse(QEvent::MouseButtonDblClick, at(200, 300), Qt::LeftButton, Qt::LeftButton);
+    drag(at(170, 300));
+    release(at(170, 300));
+    EXPECT_NEAR(itemById(a).crop->x, 0.15, 1e-9);
+    press(at(200, 300));
+    drag(at(180, 300));
+    release(at(180, 300));
+    EXPECT_NEAR(itemById(a).crop->x, 0.25, 1e-9);
+    EXPECT_EQ(stack.count(), 2);
+
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    EXPECT_EQ(model->selection(), QSet<QUuid>{a}) << "the first Esc only ends panning";
+    press(at(200, 300));
+    drag(at(220, 300));
+    release(at(220, 300));
+    EXPECT_EQ(stack.undoText(), "Move");
+    EXPECT_NEAR(itemById(a).crop->x, 0.25, 1e-9);
+}

@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace cartolo::test {
 namespace {
@@ -167,6 +169,43 @@ TEST_F(InspectorTest, ResolutionWarnsBelow150PixelsPerInch)
         EXPECT_EQ(resolution->toolTip(),
                   c.low ? QStringLiteral("Low resolution for this print size") : QStringLiteral("Print resolution"));
     }
+    // Cropped to its left half at half the width: half the pixels stretch over it.
+    ASSERT_TRUE(model->setCrop(id, {0, 0, 0.5, 1}));
+    model->perform(QStringLiteral("Resize"), [&](std::vector<PlacedItem> &items) { items[0].width = 725; });
+    EXPECT_EQ(child<QLabel>("resolution")->text(), QStringLiteral("149 ppi"));
+}
+
+TEST_F(InspectorTest, SizeMenuFillsPresetsAndRemovesCrops)
+{
+    useA4();
+    const QUuid id = put({item({300, 200}, {300, 400}, 150)})[0];
+    select({id});
+    showInspector();
+    const QList<QAction *> actions = child<QPushButton>("sizeMenuButton")->menu()->actions();
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << action->text();
+    const qsizetype lastFit = texts.lastIndexOf(QRegularExpression(QStringLiteral("^Fit Within ")));
+    const qsizetype fill = texts.indexOf(QStringLiteral("Fill 13 × 18 cm"));
+    ASSERT_GE(fill, 0) << texts.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(fill, lastFit);
+    EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^Fill "))).size(),
+              texts.filter(QRegularExpression(QStringLiteral("^Fit Within "))).size());
+
+    actions[fill]->trigger();
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Crop"));
+    EXPECT_NEAR(itemById(id).frame().width, 178 * kPointsPerMM, 1e-9);
+    EXPECT_NEAR(itemById(id).frame().height, 127 * kPointsPerMM, 1e-9);
+    actions[texts.indexOf(QStringLiteral("Remove Crop"))]->trigger();
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Remove Crop"));
+    EXPECT_FALSE(itemById(id).crop);
+
+    auto *cropToCells = child<QAbstractButton>("cropToCellsToggle");
+    EXPECT_FALSE(cropToCells->isChecked());
+    QTest::mouseClick(cropToCells, Qt::LeftButton, {}, {8, 8});
+    EXPECT_TRUE(model->cropToCells());
+    model->setCropToCells(false);
+    EXPECT_FALSE(cropToCells->isChecked());
 }
 
 TEST_F(InspectorTest, PdfPageDetailsAndTheOutsideWarning)
@@ -333,6 +372,7 @@ TEST_F(InspectorTest, KeyboardReachesEveryControlInFormOrder)
                                     "Items per Sheet",
                                     "Compact",
                                     "Fill",
+                                    "Crop to Cells",
                                     "Print"}));
 
     auto *orientation = child<SegmentedPicker>("orientationPicker");
