@@ -268,4 +268,14 @@ TEST_F(CanvasPointerTest, PanningMovesThePictureInsideItsFrameAsOneStepPerDrag)
     release(at(220, 300));
     EXPECT_EQ(stack.undoText(), "Move");
     EXPECT_NEAR(itemById(a).crop->x, 0.25, 1e-9);
+
+    // Turned a quarter, the picture's width runs down the sheet: a drag down pans it along its width.
+    model->rotateSelection(+1);
+    settle();
+    const Point centre = itemById(a).center;
+    press(at(centre.x, centre.y), Qt::AltModifier);
+    drag(at(centre.x, centre.y + 20), Qt::AltModifier);
+    release(at(centre.x, centre.y + 20), Qt::AltModifier);
+    EXPECT_NEAR(itemById(a).crop->x, 0.15, 1e-9);
+    EXPECT_EQ(itemById(a).crop->y, 0);
 }
