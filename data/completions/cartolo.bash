@@ -8,7 +8,7 @@ _cartolo()
     local command=${COMP_WORDS[1]}
     local papers="a3plus a3 a4 a5 photo13x18 photo10x15 letter legal tabloid photo4x6in photo5x7in photo8x10in"
     local layout_options="--paper --landscape --portrait --borderless --printer --gap --rotation
-        --no-rotation --from --arrange --per-sheet --crop-marks --help"
+        --no-rotation --from --arrange --per-sheet --crop-marks --fill-size --crop-to-cells --help"
 
     if [ "$COMP_CWORD" -eq 1 ]; then
         if [[ $cur == -* ]]; then
@@ -34,7 +34,7 @@ _cartolo()
         --printer)
             mapfile -t COMPREPLY < <(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur")
             return ;;
-        --gap | --per-sheet | --copies)
+        --gap | --per-sheet | --copies | --fill-size)
             return ;;
         -o | --output)
             compopt -o filenames 2>/dev/null

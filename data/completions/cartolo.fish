@@ -25,6 +25,8 @@ complete -c cartolo -n "__fish_seen_subcommand_from $layout_commands" -l from -x
 complete -c cartolo -n "__fish_seen_subcommand_from $layout_commands" -l arrange -x -a 'none compact fill' -d 'Arrangement after the import'
 complete -c cartolo -n "__fish_seen_subcommand_from $layout_commands" -l per-sheet -x -d 'Items per sheet for fill, 0 automatic'
 complete -c cartolo -n "__fish_seen_subcommand_from $layout_commands" -l crop-marks -d 'Draw crop marks'
+complete -c cartolo -n "__fish_seen_subcommand_from $layout_commands" -l fill-size -x -d 'Make every item exactly this size (e.g. 13x18cm), cropped'
+complete -c cartolo -n "__fish_seen_subcommand_from $layout_commands" -l crop-to-cells -d 'With --arrange fill, every item takes its cell exactly'
 complete -c cartolo -n '__fish_seen_subcommand_from layout' -l journal -d "The layout of the window's journal"
 complete -c cartolo -n '__fish_seen_subcommand_from export' -s o -l output -r -F -d 'The PDF file to write'
 complete -c cartolo -n '__fish_seen_subcommand_from print' -l copies -x -d 'Number of copies'
