@@ -176,8 +176,6 @@ BitmapPtr resized(const BitmapPtr &bitmap, Size size)
     return ok ? BitmapPtr(result) : nullptr;
 }
 
-Size thumbnailSize(const ItemSource &source) { return reducedSize(source.previewSize, kThumbnailPixels); }
-
 // A stated resolution that would make a side shorter than a point, or finer
 // than any scanner, is a broken field: it counts as absent.
 std::optional<double> plausibleDpi(std::optional<double> dpi, int pixels)
@@ -293,6 +291,8 @@ Loaded pdfSources(const QString &path, const LoadOptions &options)
 }
 
 } // namespace
+
+Size thumbnailSize(const ItemSource &source) { return reducedSize(source.previewSize, kThumbnailPixels); }
 
 Loaded loadFile(const QString &path, const LoadOptions &options)
 {

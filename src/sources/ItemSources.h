@@ -41,6 +41,10 @@ struct Loaded {
     LoadFailure failure = LoadFailure::none;
 };
 
+// The pixels of the source's thumbnail, from its preview size: what loading
+// makes when it makes one.
+Size thumbnailSize(const ItemSource &source);
+
 // Chooses the loader by the type the file's name gives: a name of PDF type is
 // only ever read as a PDF; anything else is tried as a picture, then as a PDF.
 // Only regular files are read (a FIFO or a device never blocks it).

@@ -27,13 +27,6 @@ QString jsonPair(std::optional<Size> size)
     return size ? json::array({size->width, size->height}) : QStringLiteral("null");
 }
 
-std::optional<Size> bitmapSize(const BitmapPtr &bitmap)
-{
-    if (!bitmap)
-        return std::nullopt;
-    return Size{double(bitmap->width()), double(bitmap->height())};
-}
-
 // The profile's own description, or its colour space when it has none.
 QString profileName(const ColourProfile &profile)
 {
@@ -59,8 +52,7 @@ QString jsonLine(const ItemSource &source)
              jsonPair(source.naturalSize), jsonPair(source.pixelSize),
              source.dpi ? number(*source.dpi) : QStringLiteral("null"),
              source.profile ? json::string(profileName(*source.profile)) : QStringLiteral("null"),
-             jsonPair(source.thumbnail ? std::optional(source.previewSize) : std::nullopt),
-             jsonPair(bitmapSize(source.thumbnail)));
+             jsonPair(source.previewSize), jsonPair(ItemSources::thumbnailSize(source)));
 }
 
 // Up to two decimals, in the user's locale.
@@ -123,9 +115,10 @@ int runInfo(const QStringList &args, QTextStream &out, QTextStream &err)
         return UsageError;
     }
 
-    // Loaded on all cores, as an import does; printed in the order given.
-    const QList<ItemSources::Loaded> loaded =
-        QtConcurrent::blockingMapped(files, [](const QString &file) { return ItemSources::loadFile(file); });
+    // Loaded on all cores, as an import does; printed in the order given. Only
+    // headers are read: the thumbnail's size follows from the preview's.
+    const QList<ItemSources::Loaded> loaded = QtConcurrent::blockingMapped(
+        files, [](const QString &file) { return ItemSources::loadFile(file, {.thumbnails = false}); });
     int status = Ok;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (loaded[i].sources.empty()) {
