@@ -93,15 +93,46 @@ SnapTargets snapTargets(Size sheet, const Rect &p, double gapMM, const std::vect
     return t;
 }
 
-std::optional<SnapHit> snap(std::span<const double> values, std::span<const double> targets, double reach)
+SortedTargets::SortedTargets(std::span<const double> targets)
+{
+    std::vector<size_t> order;
+    order.reserve(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (!std::isnan(targets[i])) // never within reach of anything
+            order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return targets[a] < targets[b]; });
+    for (size_t i : order) {
+        if (m_targets.empty() || m_targets.back() != targets[i]) {
+            m_targets.push_back(targets[i]);
+            m_first.push_back(i);
+        }
+    }
+}
+
+std::optional<SnapHit> SortedTargets::snap(std::span<const double> values, double reach) const
 {
     std::optional<SnapHit> best;
     for (const double v : values) {
-        for (const double u : targets) {
-            const double d = u - v;
-            if (std::abs(d) <= reach && (!best || std::abs(d) < std::abs(best->offset)))
-                best = SnapHit{d, u};
+        // A little wider than the reach, so that rounding of v ± reach loses
+        // no target; the test below is the exact one.
+        const double slack = 1e-9 * (std::abs(v) + std::abs(reach) + 1);
+        const auto begin = std::lower_bound(m_targets.begin(), m_targets.end(), v - reach - slack);
+        std::optional<SnapHit> nearest;
+        size_t nearestFirst = 0;
+        for (auto it = begin; it != m_targets.end() && *it <= v + reach + slack; ++it) {
+            const double d = *it - v;
+            if (!(std::abs(d) <= reach))
+                continue;
+            const size_t first = m_first[size_t(it - m_targets.begin())];
+            if (!nearest || std::abs(d) < std::abs(nearest->offset)
+                || (std::abs(d) == std::abs(nearest->offset) && first < nearestFirst)) {
+                nearest = SnapHit{d, *it};
+                nearestFirst = first;
+            }
         }
+        if (nearest && (!best || std::abs(nearest->offset) < std::abs(best->offset)))
+            best = nearest;
     }
     return best;
 }

@@ -58,8 +58,21 @@ struct SnapHit {
     double target = 0;
 };
 
-// The closest value-target pair within `reach`; on equal distances the earlier pair.
-std::optional<SnapHit> snap(std::span<const double> values, std::span<const double> targets, double reach);
+// Snap targets sorted once for a drag, so that each pointer event looks up only
+// the targets near its values instead of going through every item's edges.
+class SortedTargets {
+public:
+    SortedTargets() = default;
+    explicit SortedTargets(std::span<const double> targets);
+
+    // The closest value-target pair within `reach`; on equal distances the
+    // earlier value, then the target earlier in the list given.
+    std::optional<SnapHit> snap(std::span<const double> values, double reach) const;
+
+private:
+    std::vector<double> m_targets; // ascending, each position once
+    std::vector<size_t> m_first;   // where it first was in the list given
+};
 
 // The union of the items' frames; an empty rectangle for no items.
 Rect unitedFrames(const std::vector<PlacedItem> &items);

@@ -46,6 +46,7 @@ void SheetCanvasView::mousePressEvent(QMouseEvent *event)
     const Point p = toSheet(v);
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     m_transient.clear();
+    m_dragCache.reset();
 
     if (const std::optional<PlacedItem> single = m_model.singleSelection()) {
         const Rect f = single->frame();
@@ -138,34 +139,55 @@ void SheetCanvasView::dragTo(Point p, bool snapping)
             m_model.setSelection(selection);
     } else if (const auto *resize = std::get_if<ResizeDrag>(&m_drag)) {
         resizeTo(*resize, p, snapping);
+        syncDragged();
+        return;
     } else if (const auto *move = std::get_if<MoveDrag>(&m_drag)) {
         moveTo(*move, p, snapping);
+        syncDragged();
+        return;
     } else if (const auto *pan = std::get_if<PanDrag>(&m_drag)) {
         panTo(*pan, p);
     }
     sync(false);
 }
 
+SheetCanvasView::DragCache &SheetCanvasView::dragCache(const QSet<QUuid> &dragged, bool targets)
+{
+    if (!m_dragCache) {
+        DragCache &cache = m_dragCache.emplace();
+        for (const PlacedItem &item : m_model.items()) {
+            if (dragged.contains(item.id))
+                cache.moving.push_back(item);
+        }
+    }
+    DragCache &cache = *m_dragCache;
+    if (targets && !cache.hasTargets) {
+        const SnapTargets all = snapTargets(m_model.sheetSize(), m_model.setup().printableRect, m_model.gapMM(),
+                                            m_model.items(), dragged);
+        cache.x = SortedTargets(all.x);
+        cache.y = SortedTargets(all.y);
+        cache.hasTargets = true;
+    }
+    return cache;
+}
+
 void SheetCanvasView::resizeTo(const ResizeDrag &drag, Point p, bool snapping)
 {
-    const std::vector<PlacedItem> &items = m_model.items();
-    const auto it = std::find_if(items.begin(), items.end(), [&](const PlacedItem &i) { return i.id == drag.id; });
+    const DragCache &cache = dragCache({drag.id}, snapping);
     const Point a = drag.anchor;
     const Point d = drag.vector;
     const double length2 = d.x * d.x + d.y * d.y;
-    if (it == items.end() || length2 <= 0)
+    if (cache.moving.empty() || length2 <= 0)
         return; // removed meanwhile: release commits what is already shown
 
     // The pointer projected onto the diagonal, as a share of the diagonal at the press.
     double t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / length2;
     if (snapping) {
-        const SnapTargets targets = snapTargets(m_model.sheetSize(), m_model.setup().printableRect, m_model.gapMM(),
-                                                items, {drag.id});
         const double reach = kSnapDistance / viewTransform().scale;
         const double cornerX = a.x + t * d.x;
         const double cornerY = a.y + t * d.y;
-        const auto sx = d.x != 0 ? snap({&cornerX, 1}, targets.x, reach) : std::nullopt;
-        const auto sy = d.y != 0 ? snap({&cornerY, 1}, targets.y, reach) : std::nullopt;
+        const auto sx = d.x != 0 ? cache.x.snap({&cornerX, 1}, reach) : std::nullopt;
+        const auto sy = d.y != 0 ? cache.y.snap({&cornerY, 1}, reach) : std::nullopt;
         if (sx && (!sy || std::abs(sx->offset) <= std::abs(sy->offset))) {
             m_guideX = sx->target;
             t = (sx->target - a.x) / d.x;
@@ -187,7 +209,7 @@ void SheetCanvasView::resizeTo(const ResizeDrag &drag, Point p, bool snapping)
     const double fh = std::abs(d.y) * t;
     const double left = d.x > 0 ? a.x : a.x - fw;
     const double top = d.y > 0 ? a.y : a.y - fh;
-    PlacedItem resized = *it;
+    PlacedItem resized = cache.moving.front();
     resized.center = {left + fw / 2, top + fh / 2};
     resized.width = drag.startWidth * t;
     m_transient.insert(resized.id, resized);
@@ -199,33 +221,25 @@ void SheetCanvasView::resizeTo(const ResizeDrag &drag, Point p, bool snapping)
 
 void SheetCanvasView::moveTo(const MoveDrag &drag, Point p, bool snapping)
 {
-    std::vector<PlacedItem> moving;
-    for (const PlacedItem &item : m_model.items()) {
-        const auto it = drag.originals.constFind(item.id);
-        if (it == drag.originals.cend())
-            continue;
-        PlacedItem atStart = item;
-        atStart.center = *it;
-        moving.push_back(std::move(atStart));
-    }
+    const DragCache &cache = dragCache(QSet<QUuid>(drag.originals.keyBegin(), drag.originals.keyEnd()), snapping);
+    std::vector<PlacedItem> moving = cache.moving;
+    for (PlacedItem &item : moving)
+        item.center = drag.originals.value(item.id);
     if (moving.empty())
         return;
 
     const Rect u = unitedFrames(moving);
     Point delta{p.x - drag.start.x, p.y - drag.start.y};
     if (snapping) {
-        const QSet<QUuid> excluded(drag.originals.keyBegin(), drag.originals.keyEnd());
-        const SnapTargets targets = snapTargets(m_model.sheetSize(), m_model.setup().printableRect, m_model.gapMM(),
-                                                m_model.items(), excluded);
         const double reach = kSnapDistance / viewTransform().scale;
         const Rect m{u.x + delta.x, u.y + delta.y, u.width, u.height};
         const double xs[] = {m.minX(), m.midX(), m.maxX()};
         const double ys[] = {m.minY(), m.midY(), m.maxY()};
-        if (const auto sx = snap(xs, targets.x, reach)) {
+        if (const auto sx = cache.x.snap(xs, reach)) {
             m_guideX = sx->target;
             delta.x += sx->offset;
         }
-        if (const auto sy = snap(ys, targets.y, reach)) {
+        if (const auto sy = cache.y.snap(ys, reach)) {
             m_guideY = sy->target;
             delta.y += sy->offset;
         }
@@ -281,6 +295,7 @@ void SheetCanvasView::mouseReleaseEvent(QMouseEvent *event)
     const QString name = std::holds_alternative<ResizeDrag>(m_drag) ? tr("Resize") : tr("Move");
     const bool panned = std::holds_alternative<PanDrag>(m_drag);
     m_drag = std::monostate();
+    m_dragCache.reset();
     m_guideX.reset();
     m_guideY.reset();
     m_hud.reset();

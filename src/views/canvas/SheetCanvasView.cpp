@@ -50,6 +50,25 @@ Item *makeLayer(QGraphicsItem *parent, const char *role, double z)
     return item;
 }
 
+// Where an item's layers go at scale `s`.
+ItemGeometry geometryOf(const PlacedItem &item, double s)
+{
+    return {QPointF(s * item.center.x, s * item.center.y), s * item.width, s * item.unrotatedHeight(),
+            90.0 * item.rotation};
+}
+
+auto placer(ItemImage *image, ItemChrome *chrome)
+{
+    return [image, chrome](const ItemGeometry &g) {
+        for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(image), static_cast<QGraphicsItem *>(chrome)}) {
+            part->setPos(g.center);
+            part->setRotation(g.angle);
+        }
+        image->setSize(QSizeF(g.width, g.height));
+        chrome->setSize(QSizeF(g.width, g.height));
+    };
+}
+
 } // namespace
 
 SheetCanvasView::SheetCanvasView(LayoutModel &model, QWidget *parent)
@@ -81,7 +100,10 @@ SheetCanvasView::SheetCanvasView(LayoutModel &model, QWidget *parent)
     for (auto signal : {&LayoutModel::sheetsChanged, &LayoutModel::currentSheetIndexChanged,
                         &LayoutModel::selectionChanged, &LayoutModel::settingsChanged, &LayoutModel::setupChanged,
                         &LayoutModel::cropMarksChanged})
+    {
         connect(&m_model, signal, this, &SheetCanvasView::scheduleSync);
+        connect(&m_model, signal, this, [this] { m_dragCache.reset(); });
+    }
     connect(&PreviewCache::shared(), &PreviewCache::previewReady, this, [this](const ItemSource *source) {
         for (const ItemLayers &layers : std::as_const(m_itemLayers)) {
             if (layers.image->source() == source)
@@ -234,6 +256,33 @@ void SheetCanvasView::sync(bool animated)
     setLive(!isIdle() || m_animator.isRunning());
 }
 
+void SheetCanvasView::syncDragged()
+{
+    // An animation still running would stop halfway for the items not dragged.
+    if (m_animator.isRunning()) {
+        sync(false);
+        return;
+    }
+    const ViewTransform t = viewTransform();
+    m_animator.begin(false);
+    for (const PlacedItem &item : std::as_const(m_transient)) {
+        const auto it = m_itemLayers.find(item.id);
+        if (it == m_itemLayers.end()) {
+            sync(false); // not shown yet
+            return;
+        }
+        const Rect part = item.shownPart();
+        it->image->setPart(QRectF(part.x, part.y, part.width, part.height));
+        m_animator.set(it->shown, geometryOf(item, t.scale), placer(it->image, it->chrome));
+    }
+    if (m_model.cropMarks())
+        syncCropMarks(displayedItems(), t);
+    const Size sheet = m_model.sheetSize();
+    syncOverlays(t, t.toView(Rect{0, 0, sheet.width, sheet.height}), colors());
+    m_animator.commit();
+    setLive(true);
+}
+
 void SheetCanvasView::syncMargins(const ViewTransform &t, const QRectF &sheetRect, const Colors &c)
 {
     const Rect p = m_model.setup().printableRect;
@@ -292,8 +341,7 @@ void SheetCanvasView::syncItems(const std::vector<PlacedItem> &items, const View
     for (size_t i = 0; i < items.size(); ++i) {
         const PlacedItem &item = items[i];
         shown.insert(item.id);
-        const ItemGeometry geometry{QPointF(s * item.center.x, s * item.center.y), s * item.width,
-                                    s * item.unrotatedHeight(), 90.0 * item.rotation};
+        const ItemGeometry geometry = geometryOf(item, s);
         auto it = m_itemLayers.find(item.id);
         const bool isNew = it == m_itemLayers.end();
         if (isNew) {
@@ -307,14 +355,7 @@ void SheetCanvasView::syncItems(const std::vector<PlacedItem> &items, const View
         ItemLayers &layers = *it;
         const Rect part = item.shownPart();
         layers.image->setPart(QRectF(part.x, part.y, part.width, part.height));
-        const auto apply = [image = layers.image, chrome = layers.chrome](const ItemGeometry &g) {
-            for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(image), static_cast<QGraphicsItem *>(chrome)}) {
-                part->setPos(g.center);
-                part->setRotation(g.angle);
-            }
-            image->setSize(QSizeF(g.width, g.height));
-            chrome->setSize(QSizeF(g.width, g.height));
-        };
+        const auto apply = placer(layers.image, layers.chrome);
         if (isNew) {
             // A group that appears takes its place at once; only later changes move it.
             layers.shown = geometry;

@@ -86,6 +86,14 @@ private:
         Point start;
         QHash<QUuid, Point> originals; // centres at the press
     };
+    // What a move or resize drag reads of the model at every pointer event,
+    // read once: made again when the model changes during the drag.
+    struct DragCache {
+        std::vector<PlacedItem> moving; // at the press, in stacking order
+        canvas::SortedTargets x;
+        canvas::SortedTargets y;
+        bool hasTargets = false;
+    };
     struct ResizeDrag {
         QUuid id;
         Point anchor;  // the fixed corner
@@ -126,6 +134,9 @@ private:
     void syncCropMarks(const std::vector<PlacedItem> &items, const canvas::ViewTransform &t);
     void syncItems(const std::vector<PlacedItem> &items, const canvas::ViewTransform &t, const Colors &c);
     void syncOverlays(const canvas::ViewTransform &t, const QRectF &sheet, const Colors &c);
+    // The part of sync that a move or resize drag changes: the dragged items, guides, HUD.
+    void syncDragged();
+    DragCache &dragCache(const QSet<QUuid> &dragged, bool targets);
     void setLive(bool live);
 
     // Pointer work.
@@ -142,6 +153,7 @@ private:
     LayoutModel &m_model;
     DragState m_drag;
     QHash<QUuid, PlacedItem> m_transient;
+    std::optional<DragCache> m_dragCache;
     std::optional<double> m_guideX;
     std::optional<double> m_guideY;
     std::optional<QString> m_hud;
