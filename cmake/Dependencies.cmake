@@ -1,5 +1,5 @@
 # All dependencies come from Debian packages (scripts/install-deps); nothing is downloaded.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Concurrent PrintSupport DBus Network Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Concurrent PrintSupport DBus Network Svg Test LinguistTools)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VIPS REQUIRED IMPORTED_TARGET vips)
 pkg_check_modules(LCMS2 REQUIRED IMPORTED_TARGET lcms2)

@@ -1,6 +1,7 @@
 #include "WindowApp.h"
 
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "model/LayoutModel.h"
 #include "sources/LocalFiles.h"
 #include "updater/Updater.h"
@@ -74,6 +75,7 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
     QCoreApplication::setApplicationVersion(QStringLiteral(CARTOLO_VERSION));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Cartolo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.cartolo.Cartolo"));
+    installTranslations(app);
 
     // Qt has taken its own options (-style, -platform...) out of argv; the
     // rest are files, read from argv since app.arguments() loses the bytes
@@ -83,7 +85,10 @@ int runWindow(int argc, char **argv, const WindowHooks &hooks)
         arguments << files::decodeName(QByteArray(argv[i]));
     for (const QString &argument : arguments) {
         if (argument.startsWith(QLatin1Char('-')) && !exists(argument)) {
-            QTextStream(stderr) << "cartolo: unknown option " << argument << "\nTry 'cartolo --help'.\n";
+            QTextStream(stderr) << QCoreApplication::translate("cartolo", "cartolo: unknown option %1\n"
+                                                                          "Try 'cartolo --help'.")
+                                       .arg(argument)
+                                << '\n';
             return 2;
         }
     }

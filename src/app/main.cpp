@@ -1,3 +1,4 @@
+#include "app/Translations.h"
 #include "app/WindowApp.h"
 #include "app/cli/Commands.h"
 #include "document/Preferences.h"
@@ -17,31 +18,43 @@ using namespace cartolo;
 
 namespace {
 
-// Every subcommand of `cartolo`: name, usage, summary, entry point.
+// Text::tr, so that lupdate files the help under the command line's context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(cartolo)
+};
+
+// Every subcommand of `cartolo`: name, usage, summary (both translated when
+// shown), entry point.
 constexpr std::array kCommands = {
-    cli::Command{"info", "[--json] FILE...",
-                 "Show the items each picture or PDF gives: name, kind, size, pixels, colour profile", cli::runInfo},
-    cli::Command{"layout", "[OPTIONS] FILE... | --journal", "Lay the files out on sheets and print the layout as JSON",
+    cli::Command{"info", QT_TRANSLATE_NOOP("cartolo", "[--json] FILE..."),
+                 QT_TRANSLATE_NOOP("cartolo",
+                                   "Show the items each picture or PDF gives: name, kind, size, pixels, colour profile"),
+                 cli::runInfo},
+    cli::Command{"layout", QT_TRANSLATE_NOOP("cartolo", "[OPTIONS] FILE... | --journal"),
+                 QT_TRANSLATE_NOOP("cartolo", "Lay the files out on sheets and print the layout as JSON"),
                  cli::runLayout},
-    cli::Command{"export", "[OPTIONS] --output OUT.pdf FILE...", "Lay the files out and write one PDF",
-                 cli::runExport},
-    cli::Command{"print", "[OPTIONS] [--copies N] FILE...", "Lay the files out and print every non-empty sheet",
-                 cli::runPrint},
+    cli::Command{"export", QT_TRANSLATE_NOOP("cartolo", "[OPTIONS] --output OUT.pdf FILE..."),
+                 QT_TRANSLATE_NOOP("cartolo", "Lay the files out and write one PDF"), cli::runExport},
+    cli::Command{"print", QT_TRANSLATE_NOOP("cartolo", "[OPTIONS] [--copies N] FILE..."),
+                 QT_TRANSLATE_NOOP("cartolo", "Lay the files out and print every non-empty sheet"), cli::runPrint},
 };
 
 void printHelp(QTextStream &stream)
 {
-    stream << "Usage: cartolo [FILE...]\n"
-              "       cartolo COMMAND [ARGS]\n"
-              "       cartolo --help | --version\n\n"
-              "Turns pictures and PDF pages into print sheets. Without a command,\n"
-              "opens the window with the files.\n\n"
-              "Commands:\n";
+    stream << Text::tr("Usage: cartolo [FILE...]\n"
+                       "       cartolo COMMAND [ARGS]\n"
+                       "       cartolo --help | --version")
+           << "\n\n"
+           << Text::tr("Turns pictures and PDF pages into print sheets. Without a command,\n"
+                       "opens the window with the files.")
+           << "\n\n"
+           << Text::tr("Commands:") << '\n';
     for (const cli::Command &command : kCommands)
-        stream << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
-    stream << "\nOptions:\n"
-              "  -h, --help     Show this help\n"
-              "  -v, --version  Show the version\n";
+        stream << "  " << command.name << ' ' << Text::tr(command.usage) << "\n      " << Text::tr(command.summary)
+               << '\n';
+    stream << '\n' << Text::tr("Options:") << '\n'
+           << "  -h, --help     " << Text::tr("Show this help") << '\n'
+           << "  -v, --version  " << Text::tr("Show the version") << '\n';
 }
 
 // The commands run without a display; everything else opens the window. A
@@ -70,6 +83,7 @@ int runCommandLine(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Cartolo"));
     QCoreApplication::setApplicationName(QStringLiteral("Cartolo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CARTOLO_VERSION));
+    app::installTranslations(app);
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Lengths in messages are in the unit the window shows.
@@ -89,7 +103,7 @@ int runCommandLine(int argc, char **argv)
         if (name == QLatin1String(command.name))
             return command.run(args, out, err);
     }
-    err << "cartolo: unknown command " << name << "\n\n";
+    err << Text::tr("cartolo: unknown command %1").arg(name) << "\n\n";
     printHelp(err);
     return cli::UsageError;
 }

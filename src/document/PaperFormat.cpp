@@ -25,12 +25,15 @@ constexpr std::array<const char *, PaperFormat::count> kRawValues = {
     "photo8x10in",
 };
 
-QString tr(const char *text) { return QCoreApplication::translate("PaperFormat", text); }
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PaperFormat)
+};
 
 // "4 × 6 in", with the locale's decimal separator.
 QString inches(double width, double height)
 {
-    return tr("%1 × %2 in").arg(Units::format(width), Units::format(height));
+    return Text::tr("%1 × %2 in").arg(Units::format(width), Units::format(height));
 }
 
 } // namespace
@@ -87,15 +90,15 @@ QString PaperFormat::label() const
     case a5:
         return paperLabel(QStringLiteral("A5"), 148, 210);
     case photo13x18:
-        return tr("13 × 18 cm");
+        return Text::tr("13 × 18 cm");
     case photo10x15:
-        return tr("10 × 15 cm");
+        return Text::tr("10 × 15 cm");
     case letter:
-        return inchPaperLabel(tr("US Letter"), 8.5, 11);
+        return inchPaperLabel(Text::tr("US Letter"), 8.5, 11);
     case legal:
-        return inchPaperLabel(tr("US Legal"), 8.5, 14);
+        return inchPaperLabel(Text::tr("US Legal"), 8.5, 14);
     case tabloid:
-        return inchPaperLabel(tr("Tabloid"), 11, 17);
+        return inchPaperLabel(Text::tr("Tabloid"), 11, 17);
     case photo4x6in:
         return inches(4, 6);
     case photo5x7in:
@@ -122,17 +125,17 @@ QString PaperFormat::shortName() const
     case photo10x15:
         return QStringLiteral("10×15");
     case letter:
-        return tr("Letter");
+        return Text::tr("Letter");
     case legal:
-        return tr("Legal");
+        return Text::tr("Legal");
     case tabloid:
-        return tr("Tabloid");
+        return Text::tr("Tabloid");
     case photo4x6in:
-        return tr("4×6 in");
+        return Text::tr("4×6 in");
     case photo5x7in:
-        return tr("5×7 in");
+        return Text::tr("5×7 in");
     case photo8x10in:
-        return tr("8×10 in");
+        return Text::tr("8×10 in");
     }
     return {};
 }
@@ -154,17 +157,17 @@ const std::vector<SizePreset> &SizePreset::all()
         {paperLabel(QStringLiteral("A4"), 210, 297), {210, 297}},
         {paperLabel(QStringLiteral("A5"), 148, 210), {148, 210}},
         {paperLabel(QStringLiteral("A6"), 105, 148), {105, 148}},
-        {tr("9 × 13 cm"), {89, 127}},
-        {tr("10 × 15 cm"), {102, 152}},
-        {tr("13 × 18 cm"), {127, 178}},
-        {tr("15 × 20 cm"), {152, 203}},
-        {tr("20 × 25 cm"), {203, 254}},
-        {tr("20 × 30 cm"), {203, 305}},
-        {inchPaperLabel(tr("Wallet"), 2.5, 3.5), {2.5 * 25.4, 3.5 * 25.4}},
+        {Text::tr("9 × 13 cm"), {89, 127}},
+        {Text::tr("10 × 15 cm"), {102, 152}},
+        {Text::tr("13 × 18 cm"), {127, 178}},
+        {Text::tr("15 × 20 cm"), {152, 203}},
+        {Text::tr("20 × 25 cm"), {203, 254}},
+        {Text::tr("20 × 30 cm"), {203, 305}},
+        {inchPaperLabel(Text::tr("Wallet"), 2.5, 3.5), {2.5 * 25.4, 3.5 * 25.4}},
         {inches(4, 6), {4 * 25.4, 6 * 25.4}},
         {inches(5, 7), {5 * 25.4, 7 * 25.4}},
         {inches(8, 10), {8 * 25.4, 10 * 25.4}},
-        {inchPaperLabel(tr("Passport Photo"), 2, 2), {2 * 25.4, 2 * 25.4}},
+        {inchPaperLabel(Text::tr("Passport Photo"), 2, 2), {2 * 25.4, 2 * 25.4}},
     };
     return presets;
 }

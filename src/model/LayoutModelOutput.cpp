@@ -138,7 +138,7 @@ void LayoutModel::writePDF(const std::vector<Sheet> &pages, const QString &path)
     runLoading([job = std::move(job), path, notices] { return cartolo::writePDF(job, path, notices.get()); },
                [this, notices](const std::optional<QString> &error) {
                    if (error)
-                       showNotice(tr("Couldn't save the PDF: ") + *error);
+                       showNotice(tr("Couldn't save the PDF: %1").arg(*error));
                    else
                        for (const QString &notice : std::as_const(*notices))
                            showNotice(notice);

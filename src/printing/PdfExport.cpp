@@ -31,7 +31,10 @@ constexpr double kMarkLineWidth = 0.3;
 constexpr double kFallbackPixelsPerPoint = 300.0 / 72;
 constexpr double kFallbackPixelBudget = 1.5e8;
 
-QString tr(const char *text) { return QCoreApplication::translate("PdfExport", text); }
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PdfExport)
+};
 
 // A number as PDF content takes it: no exponent, at most six decimals.
 void put(std::string &out, double value)
@@ -235,7 +238,9 @@ private:
         if (const BitmapPtr bitmap =
                 page.document->render(page.pageIndex, source.naturalSize, pixels, PdfDocument::Rendering::print))
             made = m_images.bitmapImage(*bitmap);
-        m_notices.append(tr("Page %1 of “%2” is damaged: it was written as pixels at %3 dpi.")
+        // Spelled out: lupdate loses the class scope in this function.
+        m_notices.append(QCoreApplication::translate("PdfExport",
+                                                     "Page %1 of “%2” is damaged: it was written as pixels at %3 dpi.")
                              .arg(page.pageIndex + 1)
                              .arg(source.name.isEmpty() ? page.document->path().section(QLatin1Char('/'), -1)
                                                         : source.name)
@@ -260,9 +265,9 @@ std::optional<QString> writePDF(const OutputJob &job, QIODevice &device, QString
 {
     const Size size = job.sheetSize;
     if (!(size.width > 0) || !(size.height > 0))
-        return tr("The sheet has no size.");
+        return Text::tr("The sheet has no size.");
     if (job.pageSize && (!(job.pageSize->width > 0) || !(job.pageSize->height > 0)))
-        return tr("The page has no size.");
+        return Text::tr("The page has no size.");
     if (std::ranges::all_of(job.pages, [](const Sheet &sheet) { return sheet.items.empty(); }))
         return QCoreApplication::translate("LayoutModel", "The sheet is empty: add an image or a PDF first.");
 
@@ -304,7 +309,7 @@ std::optional<QString> writePDF(const OutputJob &job, QIODevice &device, QString
         if (!reason.isEmpty() && reason != QLatin1String("Unknown error"))
             return reason;
         if (file)
-            return tr("The file could not be written completely: the disk may be full.");
+            return Text::tr("The file could not be written completely: the disk may be full.");
         return QString::fromLocal8Bit(e.what());
     }
     return std::nullopt;

@@ -17,7 +17,10 @@ namespace cartolo {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PrintJob", text); }
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PrintJob)
+};
 
 struct CupsOptions {
     int count = 0;
@@ -55,9 +58,9 @@ std::optional<QString> submitPrintJob(const OutputJob &job, const PrintJobSettin
                                       const PrintOptions &options)
 {
     if (!settings.printerName || settings.printerName->isEmpty())
-        return tr("No printer is set up.");
+        return Text::tr("No printer is set up.");
     if (options.copies < 1)
-        return tr("The number of copies must be at least 1.");
+        return Text::tr("The number of copies must be at least 1.");
 
     OutputJob printed = job;
     printed.pages = nonEmpty(job.pages);
@@ -66,7 +69,7 @@ std::optional<QString> submitPrintJob(const OutputJob &job, const PrintJobSettin
         const auto [first, last] = *options.pageRange;
         const int count = int(printed.pages.size());
         if (first < 1 || last < first || last > count)
-            return tr("The page range %1 to %2 is outside the %3 page(s).").arg(first).arg(last).arg(count);
+            return Text::tr("The page range %1 to %2 is outside the %3 page(s).").arg(first).arg(last).arg(count);
         printed.pages.erase(printed.pages.begin() + last, printed.pages.end());
         printed.pages.erase(printed.pages.begin(), printed.pages.begin() + (first - 1));
     }

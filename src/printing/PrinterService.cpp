@@ -21,7 +21,10 @@ constexpr std::array<QStringView, 13> kBorderlessFragments = {
     u"sin bordes", u"edge-to-edge", u"bord à bord", u"bordo a bordo", u"full bleed", u"no margins",
 };
 
-QString tr(const char *text) { return QCoreApplication::translate("PrinterService", text); }
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PrinterService)
+};
 
 bool matches(Size paper, Size requested)
 {
@@ -232,8 +235,9 @@ std::optional<QString> unlistedPaperNotice(const PrintSetup &setup, const SheetS
         return std::nullopt;
     const Size size = settings.paper.portraitSize();
     const QString asked = Units::sizeText(size.width / kPointsPerMM, size.height / kPointsPerMM);
-    const QString text = settings.borderless ? tr("The printer lists no borderless %1 paper: the job asks for %2 paper.")
-                                             : tr("The printer lists no %1 paper: the job asks for %2 paper.");
+    const QString text = settings.borderless
+        ? Text::tr("The printer lists no borderless %1 paper: the job asks for %2 paper.")
+        : Text::tr("The printer lists no %1 paper: the job asks for %2 paper.");
     return text.arg(settings.paper.shortName(), asked);
 }
 

@@ -333,7 +333,7 @@ Updater::CheckResult Updater::checkAndDownload(const CheckInput &in, const std::
         return true;
     });
     if (!answer.transferred && !answer.tooLarge)
-        return failed(tr("The update server isn't responding: ") + QString::fromStdString(answer.error));
+        return failed(tr("The update server isn't responding: %1").arg(QString::fromStdString(answer.error)));
     if (answer.status == 404) {
         CheckResult r;
         r.kind = Phase::upToDate;
@@ -368,7 +368,7 @@ Updater::CheckResult Updater::checkAndDownload(const CheckInput &in, const std::
     std::string temporary = (in.updateFolder / ".download-XXXXXX").string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return failed(tr("Couldn't download the update: ") + systemError(errno));
+        return failed(tr("Couldn't download the update: %1").arg(systemError(errno)));
     struct Cleanup {
         int fd;
         std::string path;
@@ -401,7 +401,7 @@ Updater::CheckResult Updater::checkAndDownload(const CheckInput &in, const std::
     if (got.tooLarge && got.status == 200)
         return failed(mismatch);
     if (!got.transferred && !got.tooLarge)
-        return failed(tr("Couldn't download the update: ") + QString::fromStdString(got.error));
+        return failed(tr("Couldn't download the update: %1").arg(QString::fromStdString(got.error)));
     if (got.status != 200)
         return failed(tr("The server didn't provide the update"));
     struct stat st;

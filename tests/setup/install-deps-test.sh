@@ -37,6 +37,16 @@ cat >"$bin/sudo" <<'STUB'
 echo "sudo $*" >>"$LOG"
 exec "$@"
 STUB
+# locale -a lists C, POSIX and $LOCALES_PRESENT; localedef logs what it would make.
+cat >"$bin/locale" <<'STUB'
+#!/usr/bin/env bash
+[ "$1" = -a ] && printf '%s\n' C C.utf8 POSIX $LOCALES_PRESENT
+STUB
+cat >"$bin/localedef" <<'STUB'
+#!/usr/bin/env bash
+echo "localedef $*" >>"$LOG"
+[ -z "${FAIL_LOCALEDEF:-}" ] || { echo "localedef: cannot write the archive" >&2; exit 4; }
+STUB
 cat >"$bin/id" <<'STUB'
 #!/usr/bin/env bash
 [ "$1" = -u ] && { echo "${FAKE_UID:-0}"; exit 0; }
@@ -73,13 +83,20 @@ check() {
 install_log() { printf 'apt-get update -qq\napt-get install -y -qq --no-install-recommends %s' "$*"; }
 sudo_log() { printf 'sudo apt-get update -qq\napt-get update -qq\nsudo apt-get install -y -qq --no-install-recommends %s\napt-get install -y -qq --no-install-recommends %s' "$*" "$*"; }
 
-export FAKE_UID=0 HALF= FAIL_UPDATE= FAIL_INSTALL=
+export FAKE_UID=0 HALF= FAIL_UPDATE= FAIL_INSTALL= FAIL_LOCALEDEF= LOCALES_PRESENT="de_DE.utf8 en_US.utf8"
 MISSING=$all check "nothing installed" 0 "$(install_log $all)" "installing $all"
 MISSING="qpdf cmake" HALF="xvfb" check "some missing, one half-removed" 0 "$(install_log cmake qpdf xvfb)" "installing cmake qpdf xvfb"
 MISSING= check "all present" 0 "" ""
 MISSING="qpdf" FAIL_INSTALL=1 check "apt-get install fails" 1 "$(install_log qpdf)" "step 'apt-get install' failed for: qpdf"
 MISSING="qpdf" FAIL_UPDATE=1 check "apt-get update fails" 1 "apt-get update -qq" "step 'apt-get update' failed (needed for: qpdf)"
 MISSING="qpdf" FAKE_UID=1000 check "not root: through sudo" 0 "$(sudo_log qpdf)" "installing qpdf"
+MISSING= LOCALES_PRESENT="en_US.utf8" check "a locale missing" 0 "localedef -i de_DE -f UTF-8 de_DE.UTF-8" \
+  "making the locale de_DE.UTF-8"
+MISSING= LOCALES_PRESENT= FAKE_UID=1000 check "locales through sudo" 0 \
+  "$(printf 'sudo localedef -i %s -f UTF-8 %s\nlocaledef -i %s -f UTF-8 %s\n' de_DE de_DE.UTF-8 de_DE de_DE.UTF-8 en_US en_US.UTF-8 en_US en_US.UTF-8)" \
+  "making the locale en_US.UTF-8"
+MISSING="qpdf" LOCALES_PRESENT= FAIL_LOCALEDEF=1 check "localedef fails" 1 \
+  "$(install_log qpdf)"$'\n'"localedef -i de_DE -f UTF-8 de_DE.UTF-8" "step 'localedef' failed for: de_DE.UTF-8"
 # Not root and no sudo: a PATH without the stand-in sudo.
 rm "$bin/sudo"
 if command -v sudo >/dev/null 2>&1; then

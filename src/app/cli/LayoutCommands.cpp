@@ -15,10 +15,10 @@ namespace cartolo::cli {
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("cartolo", text, disambiguation, n);
-}
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(cartolo)
+};
 
 QString jsonRect(const Rect &r) { return json::array({r.x, r.y, r.width, r.height}); }
 
@@ -60,10 +60,15 @@ struct ParsedCommand {
 
 QString usageOf(const char *name, QCommandLineParser &parser)
 {
-    // The parser's help names the application; give it the command's own name.
+    // The parser's help names the application; give it the command's own
+    // name, in Qt's wording of the user's language.
+    // Qt's own text, from Qt's catalogue: not a literal here, so lupdate leaves it out of Cartolo's.
+    const char *qtUsage = "Usage: %1";
+    const QString usage = QCoreApplication::translate("QCommandLineParser", qtUsage);
+    const QString before = QRegularExpression::escape(usage.section(QStringLiteral("%1"), 0, 0));
     QString help = parser.helpText();
-    help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")),
-                 QStringLiteral("Usage: cartolo %1").arg(QLatin1String(name)));
+    help.replace(QRegularExpression(QLatin1Char('^') + before + QStringLiteral("\\S+")),
+                 usage.arg(QStringLiteral("cartolo ") + QLatin1String(name)));
     return help;
 }
 
@@ -74,18 +79,18 @@ std::optional<int> parse(const char *name, const QString &description, Output ou
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Text::tr("Show this help."));
     parser.addOption(help);
     addLayoutOptions(parser);
     if (output == Output::pdf)
-        parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, tr("The PDF file to write."),
+        parser.addOption({{QStringLiteral("o"), QStringLiteral("output")}, Text::tr("The PDF file to write."),
                           QStringLiteral("OUT.pdf")});
     const QCommandLineOption journal(QStringLiteral("journal"),
-                                     tr("The layout of the window's journal instead of files (read only)."));
+                                     Text::tr("The layout of the window's journal instead of files (read only)."));
     if (output == Output::json)
         parser.addOption(journal);
     if (output == Output::printer)
-        parser.addOption({QStringLiteral("copies"), tr("Number of copies (1 to 999)."), QStringLiteral("N")});
+        parser.addOption({QStringLiteral("copies"), Text::tr("Number of copies (1 to 999)."), QStringLiteral("N")});
 
     if (!parser.parse(QStringList{QStringLiteral("cartolo")} + args)) {
         err << "cartolo " << name << ": " << parser.errorText() << "\n\n" << usageOf(name, parser);
@@ -100,13 +105,13 @@ std::optional<int> parse(const char *name, const QString &description, Output ou
     if (!error && output == Output::pdf) {
         command.outputPath = parser.value(QStringLiteral("output"));
         if (command.outputPath.isEmpty())
-            error = tr("--output OUT.pdf is required");
+            error = Text::tr("--output OUT.pdf is required");
     }
     if (!error && output == Output::printer && parser.isSet(QStringLiteral("copies"))) {
         bool ok = false;
         command.copies = parser.value(QStringLiteral("copies")).toInt(&ok);
         if (!ok || command.copies < 1 || command.copies > 999)
-            error = tr("--copies takes a whole number from 1 to 999, not \"%1\"")
+            error = Text::tr("--copies takes a whole number from 1 to 999, not \"%1\"")
                         .arg(parser.value(QStringLiteral("copies")));
     }
     if (error) {
@@ -122,7 +127,7 @@ bool buildLayout(const char *name, LayoutSession &session, QTextStream &err)
     if (session.build())
         return true;
     // The model's own notice has been printed; say what it means for the command.
-    err << "cartolo " << name << ": " << tr("nothing to lay out: none of the files is a readable picture or PDF")
+    err << "cartolo " << name << ": " << Text::tr("nothing to lay out: none of the files is a readable picture or PDF")
         << '\n';
     return false;
 }
@@ -141,8 +146,8 @@ void reportPaperStatus(LayoutSession &session)
 int runLayout(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     ParsedCommand command;
-    if (auto status = parse("layout", tr("Lays the files out on sheets and prints the layout as JSON."), Output::json,
-                            args, out, err, command))
+    if (auto status = parse("layout", Text::tr("Lays the files out on sheets and prints the layout as JSON."),
+                            Output::json, args, out, err, command))
         return *status;
     LayoutSession session(command.options, err);
     if (command.options.journal) {
@@ -161,8 +166,8 @@ int runLayout(const QStringList &args, QTextStream &out, QTextStream &err)
 int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     ParsedCommand command;
-    if (auto status = parse("export", tr("Lays the files out on sheets and writes them as one PDF."), Output::pdf,
-                            args, out, err, command))
+    if (auto status = parse("export", Text::tr("Lays the files out on sheets and writes them as one PDF."),
+                            Output::pdf, args, out, err, command))
         return *status;
     LayoutSession session(command.options, err);
     if (!buildLayout("export", session, err))
@@ -174,7 +179,7 @@ int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
     bool written = false;
     QObject::connect(&session.model(), &LayoutModel::exportFinished, &session.model(),
                      [&written](bool ok) { written = ok; });
-    session.progress(tr("Writing %n page(s) to %1…", nullptr, int(session.model().pages().size()))
+    session.progress(Text::tr("Writing %n page(s) to %1…", nullptr, int(session.model().pages().size()))
                          .arg(QFileInfo(path).fileName()));
     session.model().exportPDF();
     session.waitUntilIdle();
@@ -182,7 +187,7 @@ int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
     // A failed write and an empty layout come as notices; so does a damaged
     // page written as pixels, which is no failure.
     if (!written || !QFileInfo::exists(path)) {
-        err << "cartolo export: " << tr("%1 was not written").arg(path) << '\n';
+        err << "cartolo export: " << Text::tr("%1 was not written").arg(path) << '\n';
         return Failed;
     }
     return Ok;
@@ -191,7 +196,7 @@ int runExport(const QStringList &args, QTextStream &out, QTextStream &err)
 int runPrint(const QStringList &args, QTextStream &out, QTextStream &err)
 {
     ParsedCommand command;
-    if (auto status = parse("print", tr("Lays the files out on sheets and prints every non-empty sheet."),
+    if (auto status = parse("print", Text::tr("Lays the files out on sheets and prints every non-empty sheet."),
                             Output::printer, args, out, err, command))
         return *status;
     LayoutSession session(command.options, err);
@@ -199,18 +204,18 @@ int runPrint(const QStringList &args, QTextStream &out, QTextStream &err)
         return Failed;
     const std::optional<QString> &printer = session.model().setup().printerName;
     if (command.options.printer && printer != command.options.printer) {
-        err << "cartolo print: " << tr("there is no printer named \"%1\"").arg(*command.options.printer) << '\n';
+        err << "cartolo print: " << Text::tr("there is no printer named \"%1\"").arg(*command.options.printer) << '\n';
         return Failed;
     }
     if (!printer) {
         err << "cartolo print: "
-            << tr("no printer is set up: add one in the system's printer settings, or name one with --printer")
+            << Text::tr("no printer is set up: add one in the system's printer settings, or name one with --printer")
             << '\n';
         return Failed;
     }
 
     session.dialogs().printOptions.copies = command.copies;
-    session.progress(tr("Sending %n page(s) to %1…", nullptr, int(session.model().pages().size()))
+    session.progress(Text::tr("Sending %n page(s) to %1…", nullptr, int(session.model().pages().size()))
                          .arg(*session.model().setup().printerName));
     session.model().printLayout();
     // Notices from here on are failures of the job; those before it, such as
@@ -219,7 +224,7 @@ int runPrint(const QStringList &args, QTextStream &out, QTextStream &err)
     session.waitUntilIdle();
     session.endProgress();
     if (session.notices().size() > noticesBefore || !session.dialogs().lastPrintRequest) {
-        err << "cartolo print: " << tr("the sheets were not printed") << '\n';
+        err << "cartolo print: " << Text::tr("the sheets were not printed") << '\n';
         return Failed;
     }
     return Ok;

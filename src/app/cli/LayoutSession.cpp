@@ -16,10 +16,10 @@ namespace cartolo::cli {
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("cartolo", text, disambiguation, n);
-}
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(cartolo)
+};
 
 } // namespace
 
@@ -45,24 +45,28 @@ std::optional<Size> parseFillSize(const QString &text)
 void addLayoutOptions(QCommandLineParser &parser)
 {
     parser.addOptions({
-        {QStringLiteral("paper"), tr("Paper: %1.").arg(PaperFormat::rawValueList()), QStringLiteral("PAPER")},
-        {QStringLiteral("landscape"), tr("Landscape sheets.")},
-        {QStringLiteral("portrait"), tr("Portrait sheets.")},
-        {QStringLiteral("borderless"), tr("Print on borderless paper when the printer has it.")},
-        {QStringLiteral("printer"), tr("The printer to lay out for (and print on)."), QStringLiteral("NAME")},
-        {QStringLiteral("gap"), tr("Spacing between arranged items, in millimetres."), QStringLiteral("MM")},
-        {QStringLiteral("rotation"), tr("Items may be turned by a quarter turn.")},
-        {QStringLiteral("no-rotation"), tr("Items keep their orientation.")},
-        {QStringLiteral("from"), tr("Where placement starts: top or bottom."), QStringLiteral("EDGE")},
-        {QStringLiteral("arrange"), tr("none (default), compact or fill, over all sheets."), QStringLiteral("HOW")},
-        {QStringLiteral("per-sheet"), tr("Items per sheet for fill; 0 is automatic."), QStringLiteral("N")},
-        {QStringLiteral("crop-marks"), tr("Draw crop marks.")},
+        {QStringLiteral("paper"), Text::tr("Paper: %1.").arg(PaperFormat::rawValueList()), QStringLiteral("PAPER")},
+        {QStringLiteral("landscape"), Text::tr("Landscape sheets.")},
+        {QStringLiteral("portrait"), Text::tr("Portrait sheets.")},
+        {QStringLiteral("borderless"), Text::tr("Print on borderless paper when the printer has it.")},
+        {QStringLiteral("printer"), Text::tr("The printer to lay out for (and print on)."), QStringLiteral("NAME")},
+        {QStringLiteral("gap"), Text::tr("Spacing between arranged items, in millimetres."), QStringLiteral("MM")},
+        {QStringLiteral("rotation"), Text::tr("Items may be turned by a quarter turn.")},
+        {QStringLiteral("no-rotation"), Text::tr("Items keep their orientation.")},
+        {QStringLiteral("from"), Text::tr("Where placement starts: top or bottom."), QStringLiteral("EDGE")},
+        {QStringLiteral("arrange"), Text::tr("none (default), compact or fill, over all sheets."),
+         QStringLiteral("HOW")},
+        {QStringLiteral("per-sheet"), Text::tr("Items per sheet for fill; 0 is automatic."), QStringLiteral("N")},
+        {QStringLiteral("crop-marks"), Text::tr("Draw crop marks.")},
         {QStringLiteral("fill-size"),
-         tr("Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred."),
+         Text::tr("Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped "
+                  "centred."),
          QStringLiteral("W×H")},
-        {QStringLiteral("crop-to-cells"), tr("With --arrange fill: every item takes its cell's exact size, cropped.")},
+        {QStringLiteral("crop-to-cells"),
+         Text::tr("With --arrange fill: every item takes its cell's exact size, cropped.")},
     });
-    parser.addPositionalArgument(QStringLiteral("FILE"), tr("Pictures and PDF documents."), QStringLiteral("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Text::tr("Pictures and PDF documents."),
+                                 QStringLiteral("FILE..."));
 }
 
 std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, LayoutOptions &options)
@@ -71,14 +75,15 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
     auto isSet = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
     auto exclusive = [&](const char *a, const char *b) -> std::optional<QString> {
         if (isSet(a) && isSet(b))
-            return tr("--%1 and --%2 exclude each other").arg(QLatin1String(a), QLatin1String(b));
+            return Text::tr("--%1 and --%2 exclude each other").arg(QLatin1String(a), QLatin1String(b));
         return std::nullopt;
     };
 
     if (isSet("paper")) {
         options.paper = PaperFormat::fromRawValue(value("paper"));
         if (!options.paper)
-            return tr("unknown paper \"%1\" (choose one of %2)").arg(value("paper"), PaperFormat::rawValueList());
+            return Text::tr("unknown paper \"%1\" (choose one of %2)")
+                .arg(value("paper"), PaperFormat::rawValueList());
     }
     if (auto e = exclusive("landscape", "portrait"))
         return e;
@@ -91,7 +96,7 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
         bool ok = false;
         const double gap = value("gap").toDouble(&ok);
         if (!ok || !(gap >= 0) || gap > 1000)
-            return tr("--gap takes a number of millimetres from 0 to 1000, not \"%1\"").arg(value("gap"));
+            return Text::tr("--gap takes a number of millimetres from 0 to 1000, not \"%1\"").arg(value("gap"));
         options.gapMM = gap;
     }
     if (auto e = exclusive("rotation", "no-rotation"))
@@ -100,7 +105,7 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
         options.allowRotation = isSet("rotation");
     if (isSet("from")) {
         if (value("from") != QLatin1String("top") && value("from") != QLatin1String("bottom"))
-            return tr("--from takes top or bottom, not \"%1\"").arg(value("from"));
+            return Text::tr("--from takes top or bottom, not \"%1\"").arg(value("from"));
         options.anchorBottom = value("from") == QLatin1String("bottom");
     }
     if (isSet("arrange")) {
@@ -112,31 +117,31 @@ std::optional<QString> readLayoutOptions(const QCommandLineParser &parser, Layou
         else if (how == QLatin1String("fill"))
             options.arrange = LayoutOptions::Arrange::fill;
         else
-            return tr("--arrange takes none, compact or fill, not \"%1\"").arg(how);
+            return Text::tr("--arrange takes none, compact or fill, not \"%1\"").arg(how);
     }
     if (isSet("per-sheet")) {
         bool ok = false;
         const int count = value("per-sheet").toInt(&ok);
         if (!ok || count < 0 || count > 1000)
-            return tr("--per-sheet takes a whole number from 0 to 1000, not \"%1\"").arg(value("per-sheet"));
+            return Text::tr("--per-sheet takes a whole number from 0 to 1000, not \"%1\"").arg(value("per-sheet"));
         options.itemsPerSheet = count;
     }
     options.cropMarks = isSet("crop-marks");
     if (isSet("fill-size")) {
         const std::optional<Size> size = parseFillSize(value("fill-size"));
         if (!size)
-            return tr("--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not \"%1\"")
+            return Text::tr("--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not \"%1\"")
                 .arg(value("fill-size"));
         options.fillSizeMM = size;
     }
     options.cropToCells = isSet("crop-to-cells");
     if (options.cropToCells && options.arrange != LayoutOptions::Arrange::fill)
-        return tr("--crop-to-cells works with --arrange fill");
+        return Text::tr("--crop-to-cells works with --arrange fill");
     options.files = parser.positionalArguments();
     if (options.journal && !options.files.isEmpty())
-        return tr("--journal takes no files");
+        return Text::tr("--journal takes no files");
     if (options.files.isEmpty() && !options.journal)
-        return tr("no files given");
+        return Text::tr("no files given");
     return std::nullopt;
 }
 
@@ -212,7 +217,7 @@ bool LayoutSession::build()
     for (const QString &file : m_options.files)
         locations << files::urlFromPath(files::absolutePath(file));
     if (m_options.files.size() > 1)
-        progress(tr("Reading %n file(s)…", nullptr, int(m_options.files.size())));
+        progress(Text::tr("Reading %n file(s)…", nullptr, int(m_options.files.size())));
     m_model->addFiles(locations);
     waitUntilIdle();
     endProgress();
@@ -243,12 +248,13 @@ std::optional<QString> LayoutSession::restoreJournal()
     const std::optional<journal::Document> document = journal::readFile(path, &error);
     if (!document) {
         switch (error) {
-        case journal::ReadError::missing: return tr("there is no layout journal in %1").arg(folder);
-        case journal::ReadError::futureVersion: return tr("%1 was written by a later version of Cartolo").arg(path);
-        default: return tr("%1 cannot be read").arg(path);
+        case journal::ReadError::missing: return Text::tr("there is no layout journal in %1").arg(folder);
+        case journal::ReadError::futureVersion:
+            return Text::tr("%1 was written by a later version of Cartolo").arg(path);
+        default: return Text::tr("%1 cannot be read").arg(path);
         }
     }
-    m_model->restoreLayout(*document, journal::imageFolder(folder), tr("Restore Layout"));
+    m_model->restoreLayout(*document, journal::imageFolder(folder), Text::tr("Restore Layout"));
     waitUntilIdle();
     return std::nullopt;
 }

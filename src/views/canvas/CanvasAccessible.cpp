@@ -15,7 +15,10 @@ namespace cartolo::canvas {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("cartolo::SheetCanvasView", text); }
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(cartolo::SheetCanvasView)
+};
 
 // An item, found again by its id at every question: items move, change and go.
 class ItemAccessible : public QAccessibleInterface {
@@ -43,7 +46,7 @@ public:
             return {};
         const Rect frame = found->frame();
         const QString name = found->source ? found->source->name : QString();
-        return tr("%1, %2 × %3 mm")
+        return Text::tr("%1, %2 × %3 mm")
             .arg(name, Units::format(frame.width / kPointsPerMM), Units::format(frame.height / kPointsPerMM));
     }
 

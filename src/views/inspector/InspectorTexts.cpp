@@ -10,19 +10,24 @@ namespace cartolo::InspectorTexts {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("cartolo::InspectorView", text); }
+// Text::tr, not a plain helper, so that lupdate files the texts under this context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(cartolo::InspectorView)
+};
 
 } // namespace
 
 PaperStatus paperStatus(const PrintSetup &setup, const SheetSettings &settings)
 {
     if (!setup.printerName)
-        return {PaperStatus::warning, tr("No printer set up: margins estimated at %1.").arg(Units::lengthText(3))};
+        return {PaperStatus::warning,
+                Text::tr("No printer set up: margins estimated at %1.").arg(Units::lengthText(3))};
     if (settings.borderless && !setup.usesBorderlessPaper)
         return {PaperStatus::warning,
-                tr("The printer has no borderless %1: it will print with its margins.").arg(settings.paper.shortName())};
+                Text::tr("The printer has no borderless %1: it will print with its margins.")
+                    .arg(settings.paper.shortName())};
     if (setup.paperName)
-        return {PaperStatus::driverPaper, tr("Driver paper: %1").arg(*setup.paperName)};
+        return {PaperStatus::driverPaper, Text::tr("Driver paper: %1").arg(*setup.paperName)};
     return {};
 }
 
@@ -34,11 +39,11 @@ QString printableDescription(const Rect &printable, Size sheetSize)
     const auto [lo, hi] = std::minmax_element(std::begin(margins), std::end(margins));
     const QString area = Units::sizeText(printable.width / kPointsPerMM, printable.height / kPointsPerMM);
     if (*hi < 0.05)
-        return tr("Printable area %1 (to the edge)").arg(area);
+        return Text::tr("Printable area %1 (to the edge)").arg(area);
     // Margins that read the same in the unit are one value.
     if (*hi - *lo < 0.05 || Units::formatLength(*lo) == Units::formatLength(*hi))
-        return tr("Printable area %1, margins %2").arg(area, Units::lengthText(*lo));
-    return tr("Printable area %1, margins %2–%3 %4")
+        return Text::tr("Printable area %1, margins %2").arg(area, Units::lengthText(*lo));
+    return Text::tr("Printable area %1, margins %2–%3 %4")
         .arg(area, Units::formatLength(*lo), Units::formatLength(*hi), Units::symbol());
 }
 

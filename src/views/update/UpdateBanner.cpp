@@ -111,7 +111,7 @@ void UpdateBanner::sync()
     const bool ready = phase.kind == Updater::Phase::ready && phase.manifest;
     if (ready) {
         const QString version = printable(QString::fromStdString(phase.manifest->version), false);
-        m_fullText = tr("Cartolo ") + version + tr(" is ready and will install when you quit.");
+        m_fullText = tr("Cartolo %1 is ready and will install when you quit.").arg(version);
         static_cast<ElidedLabel *>(m_label)->setFullText(m_fullText);
         const QString notes = phase.manifest->notes ? printable(QString::fromStdString(*phase.manifest->notes), true)
                                                     : QString();

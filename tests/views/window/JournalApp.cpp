@@ -10,6 +10,7 @@
 //   restored           once a restore of the journal has reached the sheets
 //   reopen             Reopen Last Layout, once restored
 //   dump               the layout as JSON
+//   menus              the menu bar's titles, separated by |
 //   quit               closes the window
 #include "app/WindowApp.h"
 #include "model/LayoutModel.h"
@@ -142,6 +143,12 @@ void run(const QList<QByteArray> &words, LayoutModel &model, MainWindow &window,
         mouse(*view, QEvent::MouseButtonRelease, {number(3), number(4)}, Qt::LeftButton, Qt::NoButton);
     } else if (command == "dump") {
         answer(dump(model, window));
+        return;
+    } else if (command == "menus") {
+        QStringList titles;
+        for (QAction *menu : window.menuBar()->actions())
+            titles << menu->text();
+        answer(titles.join(QLatin1Char('|')).toUtf8());
         return;
     } else if (command == "quit") {
         answer("ok");

@@ -1,5 +1,6 @@
 // The journal through the real application in a second process: a crash, a
 // normal quit, files gone, pictures in memory and journals that do not read.
+#include "AppProcess.h"
 #include "WindowFixture.h"
 
 #include "model/LayoutJournal.h"
@@ -26,49 +27,12 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// One desktop session: private runtime, settings and state folders.
-class JournalAppTest : public ::testing::Test {
+// The journal helpers over the application in its own desktop session.
+class JournalAppTest : public AppProcessTest {
 protected:
-    QTemporaryDir dir;
-    QProcess app;
-
     QString stateFolder() const { return dir.filePath(QStringLiteral("state/cartolo")); }
     QString journalPath() const { return stateFolder() + QStringLiteral("/layout.json"); }
 
-    void TearDown() override
-    {
-        if (app.state() != QProcess::NotRunning) {
-            app.kill();
-            app.waitForFinished(10000);
-        }
-    }
-
-    void start()
-    {
-        app.setProcessEnvironment(sessionEnvironment(dir));
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(QStringLiteral(JOURNAL_APP), {});
-        ASSERT_TRUE(app.waitForStarted(20000));
-    }
-
-    // Sends one command and returns its answer line.
-    QByteArray send(const QByteArray &command)
-    {
-        app.write(command + '\n');
-        QByteArray line;
-        (void)QTest::qWaitFor(
-            [&] {
-                if (app.canReadLine()) {
-                    line = app.readLine().trimmed();
-                    return true;
-                }
-                return app.state() == QProcess::NotRunning;
-            },
-            60000);
-        EXPECT_FALSE(line.isEmpty()) << command.toStdString() << ": no answer";
-        return line;
-    }
-    void ok(const QByteArray &command) { EXPECT_EQ(send(command), "ok") << command.toStdString(); }
     QJsonObject dump() { return QJsonDocument::fromJson(send("dump")).object(); }
 
     // The journal on disk holds `layout` (same sheets, items, geometry and current sheet).
