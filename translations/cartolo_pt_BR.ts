@@ -5,328 +5,328 @@
     <name>FileTypes</name>
     <message>
         <source>Images and PDFs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens e PDFs (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>ItemSources</name>
     <message>
         <source>%1 — page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — página %2</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>não encontrado</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permissão negada</translation>
     </message>
     <message>
         <source>not a picture or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma imagem nem um PDF</translation>
     </message>
     <message>
         <source>password-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>protegido por senha</translation>
     </message>
     <message>
         <source>damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>danificado</translation>
     </message>
     <message>
         <source>too large to decode</source>
-        <translation type="unfinished"></translation>
+        <translation>grande demais para decodificar</translation>
     </message>
     <message>
         <source>no page with content</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma página com conteúdo</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memória insuficiente</translation>
     </message>
 </context>
 <context>
     <name>LayoutModel</name>
     <message>
         <source>The sheet is empty: add an image or a PDF first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A folha está vazia: primeiro adicione uma imagem ou um PDF.</translation>
     </message>
 </context>
 <context>
     <name>PaperFormat</name>
     <message>
         <source>%1 × %2 in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 in</translation>
     </message>
     <message>
         <source>13 × 18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>13 × 18 cm</translation>
     </message>
     <message>
         <source>10 × 15 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>10 × 15 cm</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta (EUA)</translation>
     </message>
     <message>
         <source>US Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofício (EUA)</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloide</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofício</translation>
     </message>
     <message>
         <source>4×6 in</source>
-        <translation type="unfinished"></translation>
+        <translation>4×6 in</translation>
     </message>
     <message>
         <source>5×7 in</source>
-        <translation type="unfinished"></translation>
+        <translation>5×7 in</translation>
     </message>
     <message>
         <source>8×10 in</source>
-        <translation type="unfinished"></translation>
+        <translation>8×10 in</translation>
     </message>
     <message>
         <source>9 × 13 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>9 × 13 cm</translation>
     </message>
     <message>
         <source>15 × 20 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>15 × 20 cm</translation>
     </message>
     <message>
         <source>20 × 25 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20 × 25 cm</translation>
     </message>
     <message>
         <source>20 × 30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20 × 30 cm</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho carteira</translation>
     </message>
     <message>
         <source>Passport Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto de passaporte</translation>
     </message>
 </context>
 <context>
     <name>PdfExport</name>
     <message>
         <source>Page %1 of “%2” is damaged: it was written as pixels at %3 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página %1 de “%2” está danificada: foi gravada como pixels a %3 dpi.</translation>
     </message>
     <message>
         <source>The sheet has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>A folha não tem tamanho.</translation>
     </message>
     <message>
         <source>The page has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página não tem tamanho.</translation>
     </message>
     <message>
         <source>The file could not be written completely: the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo por completo: o disco pode estar cheio.</translation>
     </message>
     <message>
         <source>The temporary folder is full or cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta temporária está cheia ou não pode ser gravada.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>No printer is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora está configurada.</translation>
     </message>
     <message>
         <source>The number of copies must be at least 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de cópias deve ser pelo menos 1.</translation>
     </message>
     <message>
         <source>The page range %1 to %2 is outside the %3 page(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de páginas %1 a %2 está fora da(s) %3 página(s).</translation>
     </message>
 </context>
 <context>
     <name>PrinterService</name>
     <message>
         <source>The printer lists no borderless %1 paper: the job asks for %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não lista papel %1 sem bordas: o trabalho pede papel de %2.</translation>
     </message>
     <message>
         <source>The printer lists no %1 paper: the job asks for %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não lista papel %1: o trabalho pede papel de %2.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 × %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 %3</translation>
     </message>
 </context>
 <context>
     <name>cartolo</name>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ajuda.</translation>
     </message>
     <message>
         <source>The PDF file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo PDF a ser gravado.</translation>
     </message>
     <message>
         <source>The layout of the window&apos;s journal instead of files (read only).</source>
-        <translation type="unfinished"></translation>
+        <translation>O layout do registro da janela em vez de arquivos (somente leitura).</translation>
     </message>
     <message>
         <source>Number of copies (1 to 999).</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de cópias (1 a 999).</translation>
     </message>
     <message>
         <source>--output OUT.pdf is required</source>
-        <translation type="unfinished"></translation>
+        <translation>--output OUT.pdf é obrigatório</translation>
     </message>
     <message>
         <source>--copies takes a whole number from 1 to 999, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--copies aceita um número inteiro de 1 a 999, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nothing to lay out: none of the files is a readable picture or PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>nada para dispor: nenhum dos arquivos é uma imagem ou um PDF legível</translation>
     </message>
     <message>
         <source>Lays the files out on sheets and prints the layout as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispõe os arquivos em folhas e exibe o layout como JSON.</translation>
     </message>
     <message>
         <source>Lays the files out on sheets and writes them as one PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispõe os arquivos em folhas e os grava como um único PDF.</translation>
     </message>
     <message numerus="yes">
         <source>Writing %n page(s) to %1…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gravando %n página em %1…</numerusform>
+            <numerusform>Gravando %n páginas em %1…</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 was not written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi gravado</translation>
     </message>
     <message>
         <source>Lays the files out on sheets and prints every non-empty sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispõe os arquivos em folhas e imprime cada folha não vazia.</translation>
     </message>
     <message>
         <source>there is no printer named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>não há nenhuma impressora chamada &quot;%1&quot;</translation>
     </message>
     <message>
         <source>no printer is set up: add one in the system&apos;s printer settings, or name one with --printer</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma impressora está configurada: adicione uma nas configurações de impressora do sistema ou indique uma com --printer</translation>
     </message>
     <message numerus="yes">
         <source>Sending %n page(s) to %1…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enviando %n página para %1…</numerusform>
+            <numerusform>Enviando %n páginas para %1…</numerusform>
         </translation>
     </message>
     <message>
         <source>the sheets were not printed</source>
-        <translation type="unfinished"></translation>
+        <translation>as folhas não foram impressas</translation>
     </message>
     <message>
         <source>Paper: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel: %1.</translation>
     </message>
     <message>
         <source>Landscape sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas em paisagem.</translation>
     </message>
     <message>
         <source>Portrait sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas em retrato.</translation>
     </message>
     <message>
         <source>Print on borderless paper when the printer has it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir em papel sem bordas quando a impressora o tiver.</translation>
     </message>
     <message>
         <source>The printer to lay out for (and print on).</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora para a qual dispor (e na qual imprimir).</translation>
     </message>
     <message>
         <source>Spacing between arranged items, in millimetres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre os itens organizados, em milímetros.</translation>
     </message>
     <message>
         <source>Items may be turned by a quarter turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os itens podem ser girados em um quarto de volta.</translation>
     </message>
     <message>
         <source>Items keep their orientation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os itens mantêm sua orientação.</translation>
     </message>
     <message>
         <source>Where placement starts: top or bottom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde a colocação começa: top (em cima) ou bottom (embaixo).</translation>
     </message>
     <message>
         <source>none (default), compact or fill, over all sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>none (padrão), compact ou fill, em todas as folhas.</translation>
     </message>
     <message>
         <source>Items per sheet for fill; 0 is automatic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens por folha para fill; 0 é automático.</translation>
     </message>
     <message>
         <source>Draw crop marks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar marcas de corte.</translation>
     </message>
     <message>
         <source>Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred.</source>
@@ -338,31 +338,31 @@
     </message>
     <message>
         <source>Pictures and PDF documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens e documentos PDF.</translation>
     </message>
     <message>
         <source>--%1 and --%2 exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 e --%2 são mutuamente exclusivos</translation>
     </message>
     <message>
         <source>unknown paper &quot;%1&quot; (choose one of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>papel desconhecido &quot;%1&quot; (escolha um de %2)</translation>
     </message>
     <message>
         <source>--gap takes a number of millimetres from 0 to 1000, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--gap aceita um número de milímetros de 0 a 1000, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--from takes top or bottom, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--from aceita top ou bottom, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--arrange takes none, compact or fill, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrange aceita none, compact ou fill, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--per-sheet takes a whole number from 0 to 1000, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--per-sheet aceita um número inteiro de 0 a 1000, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not &quot;%1&quot;</source>
@@ -374,149 +374,157 @@
     </message>
     <message>
         <source>--journal takes no files</source>
-        <translation type="unfinished"></translation>
+        <translation>--journal não aceita arquivos</translation>
     </message>
     <message>
         <source>no files given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo informado</translation>
     </message>
     <message numerus="yes">
         <source>Reading %n file(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lendo %n arquivo…</numerusform>
+            <numerusform>Lendo %n arquivos…</numerusform>
         </translation>
     </message>
     <message>
         <source>there is no layout journal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não há registro de layout em %1</translation>
     </message>
     <message>
         <source>%1 was written by a later version of Cartolo</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi gravado por uma versão mais recente do Cartolo</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler %1</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar layout</translation>
     </message>
     <message>
         <source>[--json] FILE...</source>
-        <translation type="unfinished"></translation>
+        <translation>[--json] FILE...</translation>
     </message>
     <message>
         <source>Show the items each picture or PDF gives: name, kind, size, pixels, colour profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os itens que cada imagem ou PDF gera: nome, tipo, tamanho, pixels, perfil de cor</translation>
     </message>
     <message>
         <source>[OPTIONS] FILE... | --journal</source>
-        <translation type="unfinished"></translation>
+        <translation>[OPÇÕES] FILE... | --journal</translation>
     </message>
     <message>
         <source>Lay the files out on sheets and print the layout as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispor os arquivos em folhas e exibir o layout como JSON</translation>
     </message>
     <message>
         <source>[OPTIONS] --output OUT.pdf FILE...</source>
-        <translation type="unfinished"></translation>
+        <translation>[OPÇÕES] --output OUT.pdf FILE...</translation>
     </message>
     <message>
         <source>Lay the files out and write one PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispor os arquivos e gravar um único PDF</translation>
     </message>
     <message>
         <source>[OPTIONS] [--copies N] FILE...</source>
-        <translation type="unfinished"></translation>
+        <translation>[OPÇÕES] [--copies N] FILE...</translation>
     </message>
     <message>
         <source>Lay the files out and print every non-empty sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispor os arquivos e imprimir cada folha não vazia</translation>
     </message>
     <message>
         <source>Usage: cartolo [FILE...]
        cartolo COMMAND [ARGS]
        cartolo --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: cartolo [FILE...]
+     cartolo COMANDO [ARGUMENTOS]
+     cartolo --help | --version</translation>
     </message>
     <message>
         <source>Turns pictures and PDF pages into print sheets. Without a command,
 opens the window with the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transforma imagens e páginas PDF em folhas para impressão. Sem um comando,
+abre a janela com os arquivos.</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Show this help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ajuda</translation>
     </message>
     <message>
         <source>Show the version</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a versão</translation>
     </message>
     <message>
         <source>cartolo: unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cartolo: comando desconhecido %1</translation>
     </message>
     <message>
         <source>cartolo: unknown option %1
 Try &apos;cartolo --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>cartolo: opção desconhecida %1
+Tente &quot;cartolo --help&quot;.</translation>
     </message>
 </context>
 <context>
     <name>cartolo info</name>
     <message>
         <source>grey ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil ICC em tons de cinza</translation>
     </message>
     <message>
         <source>RGB ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil ICC RGB</translation>
     </message>
     <message>
         <source>CMYK ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>perfil ICC CMYK</translation>
     </message>
     <message>
         <source>  kind: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  tipo: %1
+</translation>
     </message>
     <message>
         <source>PDF page</source>
-        <translation type="unfinished"></translation>
+        <translation>página PDF</translation>
     </message>
     <message>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagem</translation>
     </message>
     <message>
         <source>  size: %1 × %2 pt (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  tamanho: %1 × %2 pt (%3)
+</translation>
     </message>
     <message>
         <source>  pixels: %1 × %2 at %3 dpi
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  pixels: %1 × %2 a %3 dpi
+</translation>
     </message>
     <message>
         <source>  profile: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  perfil: %1
+</translation>
     </message>
     <message>
         <source>none (sRGB)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum (sRGB)</translation>
     </message>
     <message>
         <source>Usage: cartolo info [--json] FILE...
@@ -527,157 +535,164 @@ Options:
   --json      One JSON object per item and line.
   -h, --help  Show this help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: cartolo info [--json] FILE...
+Mostra os itens que cada imagem ou PDF gera: nome, tipo, tamanho, pixels,
+resolução e perfil de cor.
+
+Opções:
+  --json      Um objeto JSON por item e linha.
+  -h, --help  Mostrar esta ajuda.
+</translation>
     </message>
     <message>
         <source>cartolo info: unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cartolo info: opção desconhecida %1</translation>
     </message>
     <message>
         <source>Usage: cartolo info [--json] FILE...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: cartolo info [--json] FILE...</translation>
     </message>
     <message>
         <source>cartolo info: %1: no picture or PDF page could be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>cartolo info: %1: não foi possível ler nenhuma imagem ou página PDF (%2)</translation>
     </message>
 </context>
 <context>
     <name>cartolo::EmptySheetHint</name>
     <message>
         <source>Drag images or PDFs here</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste imagens ou PDFs para cá</translation>
     </message>
     <message>
         <source>or use Ctrl+O, Ctrl+V or “Open With” in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ou use Ctrl+O, Ctrl+V ou “Abrir com” no gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
     <name>cartolo::InspectorView</name>
     <message>
         <source>No printer set up: margins estimated at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma impressora configurada: margens estimadas em %1.</translation>
     </message>
     <message>
         <source>The printer has no borderless %1: it will print with its margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressora não tem %1 sem bordas: vai imprimir com as margens dela.</translation>
     </message>
     <message>
         <source>Driver paper: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel do driver: %1</translation>
     </message>
     <message>
         <source>Printable area %1 (to the edge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Área imprimível %1 (até a borda)</translation>
     </message>
     <message>
         <source>Printable area %1, margins %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Área imprimível %1, margens %2</translation>
     </message>
     <message>
         <source>Printable area %1, margins %2–%3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Área imprimível %1, margens %2–%3 %4</translation>
     </message>
     <message>
         <source>Inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspetor</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Paper Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do papel</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Borderless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem bordas</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressora</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>The unit of every length: millimetres or inches</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade de todos os comprimentos: milímetros ou polegadas</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Polegadas</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>From Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Da esquerda</translation>
     </message>
     <message>
         <source>From Top</source>
-        <translation type="unfinished"></translation>
+        <translation>De cima</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Fit to Printable Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à área imprimível</translation>
     </message>
     <message>
         <source>Fit Within %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar dentro de %1</translation>
     </message>
     <message>
         <source>Fill %1</source>
@@ -689,155 +704,155 @@ Options:
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a esquerda</translation>
     </message>
     <message>
         <source>Rotate Left 90° (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° para a esquerda (%1)</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <source>Rotate Right 90° (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° para a direita (%1)</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Left of the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>À esquerda da área imprimível</translation>
     </message>
     <message>
         <source>Horizontal center of the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro horizontal da área imprimível</translation>
     </message>
     <message>
         <source>Right of the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>À direita da área imprimível</translation>
     </message>
     <message>
         <source>Top of the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Topo da área imprimível</translation>
     </message>
     <message>
         <source>Vertical center of the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro vertical da área imprimível</translation>
     </message>
     <message>
         <source>Bottom of the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Base da área imprimível</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Selected Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item selecionado</translation>
     </message>
     <message>
         <source>%1 Items Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens selecionados</translation>
     </message>
     <message>
         <source>%1 × %2 px ·</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px ·</translation>
     </message>
     <message>
         <source>%1 ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppi</translation>
     </message>
     <message>
         <source>Low resolution for this print size</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução baixa para este tamanho de impressão</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de impressão</translation>
     </message>
     <message>
         <source>PDF page · original %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página PDF · original %1</translation>
     </message>
     <message>
         <source>Partly outside the printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcialmente fora da área imprimível</translation>
     </message>
     <message>
         <source>Automatic Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout automático</translation>
     </message>
     <message>
         <source>Start From</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar de</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>Automatic Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação automática</translation>
     </message>
     <message>
         <source>Crop Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de corte</translation>
     </message>
     <message>
         <source>Items per Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens por folha</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Apply To</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a</translation>
     </message>
     <message>
         <source>This Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta folha</translation>
     </message>
     <message>
         <source>All Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as folhas</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Keeps the sizes and groups the items to use as little paper as possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém os tamanhos e agrupa os itens para usar o mínimo de papel possível</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher</translation>
     </message>
     <message>
         <source>Enlarges the items in a grid that covers the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplia os itens em uma grade que cobre a folha</translation>
     </message>
     <message>
         <source>Crop to Cells</source>
@@ -849,49 +864,49 @@ Options:
     </message>
     <message>
         <source>Compact keeps the current sizes and uses as little paper as possible. Fill enlarges everything in a grid, with the chosen number of items per sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto mantém os tamanhos atuais e usa o mínimo de papel possível. Preencher amplia tudo em uma grade, com o número escolhido de itens por folha.</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>cartolo::LayoutModel</name>
     <message>
         <source>%1 landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paisagem</translation>
     </message>
     <message>
         <source>%1 portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 retrato</translation>
     </message>
     <message>
         <source>borderless</source>
-        <translation type="unfinished"></translation>
+        <translation>sem bordas</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
         </translation>
     </message>
     <message>
         <source>sheet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>folha %1 de %2</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar</translation>
     </message>
     <message>
         <source>Crop</source>
@@ -903,7 +918,7 @@ Options:
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar</translation>
     </message>
     <message>
         <source>The crop was refused: it must be a part of the picture with an area.</source>
@@ -911,182 +926,182 @@ Options:
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a esquerda</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para a frente</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para trás</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir item</translation>
     </message>
     <message>
         <source>Delete Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir itens</translation>
     </message>
     <message>
         <source>Could not read “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler “%1”.</translation>
     </message>
     <message>
         <source>Could not read “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler “%1”: %2.</translation>
     </message>
     <message>
         <source>Choose images or PDFs to place on the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha imagens ou PDFs para colocar na folha</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>No readable image or PDF among the chosen files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem ou PDF legível entre os arquivos escolhidos.</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar item</translation>
     </message>
     <message>
         <source>Add Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar itens</translation>
     </message>
     <message>
         <source>Pasted Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem colada</translation>
     </message>
     <message>
         <source>The layout of the last session could not be read; it was set aside as layout.json.broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o layout da última sessão; ele foi deixado de lado como layout.json.broken.</translation>
     </message>
     <message>
         <source>Restore Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar layout</translation>
     </message>
     <message>
         <source>Restored the layout from the last session.</source>
-        <translation type="unfinished"></translation>
+        <translation>O layout da última sessão foi restaurado.</translation>
     </message>
     <message>
         <source>Reopen Last Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir último layout</translation>
     </message>
     <message>
         <source>The last layout could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o último layout.</translation>
     </message>
     <message>
         <source>“%1” has no page %2 any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não tem mais a página %2.</translation>
     </message>
     <message>
         <source>1 item lies outside the paper: it will not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item está fora do papel: não será impresso.</translation>
     </message>
     <message numerus="yes">
         <source>%n items lie outside the paper: they will not print.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item está fora do papel: não será impresso.</numerusform>
+            <numerusform>%n itens estão fora do papel: não serão impressos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cartolo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartolo %1</translation>
     </message>
     <message>
         <source>The sheet is empty: add an image or a PDF first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A folha está vazia: primeiro adicione uma imagem ou um PDF.</translation>
     </message>
     <message>
         <source>The print server isn&apos;t answering: nothing was printed. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão não está respondendo: nada foi impresso. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t print: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the PDF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o PDF: %1</translation>
     </message>
     <message>
         <source>Add Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar folha</translation>
     </message>
     <message>
         <source>Duplicate Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar folha</translation>
     </message>
     <message>
         <source>Delete Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir folha</translation>
     </message>
     <message>
         <source>Move Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover folha</translation>
     </message>
     <message>
         <source>New Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo layout</translation>
     </message>
     <message>
         <source>Move to Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a folha</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>1 item is larger than the printable area.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item é maior que a área imprimível.</translation>
     </message>
     <message numerus="yes">
         <source>%n items are larger than the printable area.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item é maior que a área imprimível.</numerusform>
+            <numerusform>%n itens são maiores que a área imprimível.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The layout now takes %n sheets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O layout agora ocupa %n folha.</numerusform>
+            <numerusform>O layout agora ocupa %n folhas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher</translation>
     </message>
     <message>
         <source>Added 1 sheet for what didn&apos;t fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 folha adicionada para o que não coube.</translation>
     </message>
     <message numerus="yes">
         <source>Added %n sheets for what didn&apos;t fit.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folha adicionada para o que não coube.</numerusform>
+            <numerusform>%n folhas adicionadas para o que não coube.</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,228 +1109,228 @@ Options:
     <name>cartolo::MainWindow</name>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas</translation>
     </message>
     <message>
         <source>Side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel lateral</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Show or hide the side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar o painel lateral</translation>
     </message>
     <message>
         <source>Show Side Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar painel lateral</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>New Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo layout</translation>
     </message>
     <message>
         <source>Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos…</translation>
     </message>
     <message>
         <source>Reopen Last Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir último layout</translation>
     </message>
     <message>
         <source>Export PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF…</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a esquerda</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Fit to Printable Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à área imprimível</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à esquerda</translation>
     </message>
     <message>
         <source>Align Horizontal Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar horizontalmente</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à direita</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar ao topo</translation>
     </message>
     <message>
         <source>Align Vertical Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar verticalmente</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar à base</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para a frente</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para trás</translation>
     </message>
     <message>
         <source>Compact</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher</translation>
     </message>
     <message>
         <source>&amp;Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Folha</translation>
     </message>
     <message>
         <source>Add Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar folha</translation>
     </message>
     <message>
         <source>Duplicate Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar folha</translation>
     </message>
     <message>
         <source>Delete Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir folha</translation>
     </message>
     <message>
         <source>Previous Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha anterior</translation>
     </message>
     <message>
         <source>Next Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima folha</translation>
     </message>
     <message>
         <source>Move Selection to New Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover seleção para nova folha</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>About Cartolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Cartolo</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Cartolo %1&lt;/h3&gt;&lt;p&gt;Turns pictures and PDF pages into print sheets.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Cartolo %1&lt;/h3&gt;&lt;p&gt;Transforma imagens e páginas PDF em folhas para impressão.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add images or PDFs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar imagens ou PDFs (%1)</translation>
     </message>
     <message>
         <source>Add Sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar folha (%1)</translation>
     </message>
     <message>
         <source>Rotate Left 90° (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° para a esquerda (%1)</translation>
     </message>
     <message>
         <source>Rotate Right 90° (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° para a direita (%1)</translation>
     </message>
     <message>
         <source>Delete the selected items</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir os itens selecionados</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir (%1)</translation>
     </message>
 </context>
 <context>
     <name>cartolo::NoticeCapsule</name>
     <message numerus="yes">
         <source>and %n more files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n arquivo</numerusform>
+            <numerusform>e mais %n arquivos</numerusform>
         </translation>
     </message>
 </context>
@@ -1323,94 +1338,94 @@ Options:
     <name>cartolo::PrintPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Preview of the printed pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização das páginas impressas</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
     <name>cartolo::SheetCanvasView</name>
     <message>
         <source>%1, %2 × %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3 mm</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos…</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a direita</translation>
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar para a esquerda</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Fit to Printable Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à área imprimível</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Move to Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a folha</translation>
     </message>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha %1</translation>
     </message>
     <message>
         <source>New Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova folha</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para a frente</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para trás</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>The clipboard holds no picture or file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém imagem nem arquivo.</translation>
     </message>
     <message>
         <source>%1 × %2 %3  ·  %4%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 %3  ·  %4%</translation>
     </message>
     <message>
         <source>X %1  Y %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>X %1  Y %2 %3</translation>
     </message>
     <message>
         <source>Crop X %1%  Y %2%</source>
@@ -1418,173 +1433,173 @@ Options:
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>The current sheet and its items. Arrow keys move the selection, Page Up and Page Down change the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A folha atual e seus itens. As teclas de seta movem a seleção; Page Up e Page Down mudam de folha.</translation>
     </message>
 </context>
 <context>
     <name>cartolo::SheetStrip</name>
     <message>
         <source>Sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas</translation>
     </message>
     <message>
         <source>Add Sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar folha (%1)</translation>
     </message>
     <message>
         <source>Add Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar folha</translation>
     </message>
     <message>
         <source>Duplicate Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar folha</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a esquerda</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a direita</translation>
     </message>
     <message>
         <source>Delete Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir folha</translation>
     </message>
 </context>
 <context>
     <name>cartolo::SheetTile</name>
     <message>
         <source>Sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha %1</translation>
     </message>
 </context>
 <context>
     <name>cartolo::UpdateBanner</name>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>Update ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização pronta</translation>
     </message>
     <message>
         <source>Restart Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Cartolo %1 is ready and will install when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Cartolo %1 está pronto e será instalado quando você sair.</translation>
     </message>
     <message>
         <source>Restarting closes the current layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar fecha o layout atual.</translation>
     </message>
 </context>
 <context>
     <name>cartolo::Updater</name>
     <message>
         <source>This copy is not an installed app</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia não é um aplicativo instalado</translation>
     </message>
     <message>
         <source>This copy has no key to verify updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta cópia não tem chave para verificar atualizações</translation>
     </message>
     <message>
         <source>Can&apos;t write to %1: update by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %1: atualize manualmente</translation>
     </message>
     <message>
         <source>Another copy of Cartolo is updating itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra cópia do Cartolo está se atualizando</translation>
     </message>
     <message>
         <source>The update server isn&apos;t responding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualizações não está respondendo: %1</translation>
     </message>
     <message>
         <source>The update server returned an error</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualizações retornou um erro</translation>
     </message>
     <message>
         <source>The update server sent an invalid response</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualizações enviou uma resposta inválida</translation>
     </message>
     <message>
         <source>Version %1 on the server isn&apos;t signed with the Cartolo key: not installing it</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 no servidor não está assinada com a chave do Cartolo: ela não será instalada</translation>
     </message>
     <message>
         <source>Version %1 requires Linux %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 requer Linux %2</translation>
     </message>
     <message>
         <source>The downloaded update doesn&apos;t match the signed one: discarding it</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização baixada não corresponde à assinada: ela será descartada</translation>
     </message>
     <message>
         <source>Couldn&apos;t download the update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar a atualização: %1</translation>
     </message>
     <message>
         <source>The server didn&apos;t provide the update</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não forneceu a atualização</translation>
     </message>
     <message>
         <source>Couldn&apos;t extract the update</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível extrair a atualização</translation>
     </message>
     <message>
         <source>The update doesn&apos;t contain Cartolo build %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização não contém a compilação %1 do Cartolo</translation>
     </message>
     <message>
         <source>The app in the update is damaged (invalid code signature)</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplicativo da atualização está danificado (assinatura de código inválida)</translation>
     </message>
     <message>
         <source>Cartolo %1 is ready and will install when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Cartolo %1 está pronto e será instalado quando você sair.</translation>
     </message>
     <message>
         <source>Cartolo %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Cartolo %1 está atualizado.</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>Couldn&apos;t replace %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível substituir %1: %2</translation>
     </message>
     <message>
         <source>Update installed: reopen Cartolo by hand (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização instalada: reabra o Cartolo manualmente (%1)</translation>
     </message>
 </context>
 <context>
     <name>cartolo::WorkingIndicator</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando…</translation>
     </message>
 </context>
 <context>
     <name>cartolo::app</name>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações…</translation>
     </message>
 </context>
 </TS>

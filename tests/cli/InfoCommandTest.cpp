@@ -210,3 +210,39 @@ TEST(InfoCommand, HelpVersionAndMistakes)
         EXPECT_TRUE(run.err.contains(QLatin1String(c.inErr))) << label << ": " << run.err.toStdString();
     }
 }
+
+// Help and messages in the language of the locale, Qt's own parts (the
+// option parser's) included; English stays where Cartolo has no catalogue.
+TEST(InfoCommand, HelpAndMistakesInTheLocalesLanguage)
+{
+    struct Case {
+        const char *locale;
+        QStringList args;
+        int status;
+        const char *inOut;
+        const char *inErr;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {QStringLiteral("--help")}, 0, "Aufruf: cartolo [FILE...]", ""},
+        {"de_DE.UTF-8", {QStringLiteral("--help")}, 0, "Die Dateien anordnen und ein PDF schreiben", ""},
+        {"de_DE.UTF-8", {QStringLiteral("layout"), QStringLiteral("--help")}, 0, "Aufruf: cartolo layout [Optionen]", ""},
+        {"de_DE.UTF-8", {QStringLiteral("export"), QStringLiteral("-h")}, 0, "Die zu schreibende PDF-Datei.", ""},
+        {"de_DE.UTF-8", {QStringLiteral("frobnicate")}, 2, "", "cartolo: unbekannter Befehl frobnicate"},
+        {"de_DE.UTF-8", {QStringLiteral("layout"), QStringLiteral("--gap"), QStringLiteral("wide"), data("alpha.png")}, 2,
+         "", "--gap erwartet eine Anzahl Millimeter von 0 bis 1000, nicht „wide“"},
+        {"ja_JP.UTF-8", {QStringLiteral("--help")}, 0, "コマンド:", ""},
+        {"pt_BR.UTF-8", {QStringLiteral("info")}, 2, "", "Uso: cartolo info [--json] FILE..."},
+        {"nl_NL.UTF-8", {QStringLiteral("--help")}, 0, "Usage: cartolo [FILE...]", ""},
+    };
+    for (const Case &c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LANGUAGE"));
+        for (const char *name : {"LANG", "LC_ALL"})
+            env.insert(QLatin1String(name), QLatin1String(c.locale));
+        const Outcome run = runCartolo(c.args, env);
+        const std::string label = c.locale + (' ' + c.args.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(run.status, c.status) << label;
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.inOut))) << label << ": " << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.inErr))) << label << ": " << run.err.toStdString();
+    }
+}

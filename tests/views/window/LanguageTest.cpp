@@ -12,6 +12,8 @@ struct LanguageCase {
     QByteArray menus;
 };
 
+void PrintTo(const LanguageCase &c, std::ostream *os) { *os << c.name; }
+
 class LanguageTest : public AppProcessTest, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(LanguageTest, TheMenusSpeakTheLocalesLanguage)
@@ -31,7 +33,14 @@ TEST_P(LanguageTest, TheMenusSpeakTheLocalesLanguage)
 const QByteArray kEnglish = "&File|&Edit|&Arrange|&Sheet|&View|&Help";
 
 INSTANTIATE_TEST_SUITE_P(Locales, LanguageTest,
-                         ::testing::Values(// The C locale ignores LANGUAGE, as gettext does.
+                         ::testing::Values(LanguageCase{"German", "de_DE.UTF-8", "",
+                                                        "&Datei|&Bearbeiten|An&ordnen|B&latt|&Ansicht|&Hilfe"},
+                                           LanguageCase{"Japanese", "ja_JP.UTF-8", "",
+                                                        "ファイル(&F)|編集(&E)|配置(&A)|シート(&S)|表示(&V)|ヘルプ(&H)"},
+                                           // Brazilian Portuguese second in the user's list.
+                                           LanguageCase{"PortugueseAfterDutch", "nl_NL.UTF-8", "nl:pt_BR",
+                                                        "&Arquivo|&Editar|&Organizar|&Folha|E&xibir|Aj&uda"},
+                                           // The C locale ignores LANGUAGE, as gettext does.
                                            LanguageCase{"C", "C.UTF-8", "de", kEnglish},
                                            LanguageCase{"AmericanEnglish", "en_US.UTF-8", "", kEnglish},
                                            // English ahead of German in the user's list.
