@@ -76,7 +76,8 @@ fi
 if DESTDIR=$stage cmake --install "$build" --prefix /usr >"$stage/install.log" 2>&1; then
   for file in bin/cartolo share/applications/org.cartolo.Cartolo.desktop share/metainfo/org.cartolo.Cartolo.metainfo.xml \
       share/man/man1/cartolo.1 share/bash-completion/completions/cartolo share/zsh/site-functions/_cartolo \
-      share/fish/vendor_completions.d/cartolo.fish share/icons/hicolor/scalable/apps/org.cartolo.Cartolo.svg; do
+      share/fish/vendor_completions.d/cartolo.fish share/icons/hicolor/scalable/apps/org.cartolo.Cartolo.svg \
+      share/cartolo/translations/cartolo_{de,fr,es,it,pt_BR,ja}.qm; do
     [ -f "$stage/usr/$file" ] || fail "cmake --install leaves out /usr/$file"
   done
 else
