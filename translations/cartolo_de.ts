@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Element genau auf diese Größe bringen, z. B. 13x18cm, 5x7in oder 51×51 (mm), das Bild mittig beschnitten.</translation>
     </message>
     <message>
         <source>With --arrange fill: every item takes its cell&apos;s exact size, cropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --arrange fill: Jedes Element erhält genau die Größe seiner Zelle, beschnitten.</translation>
     </message>
     <message>
         <source>Pictures and PDF documents.</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--fill-size erwartet eine Größe wie 13x18cm, 5x7in oder 89x127 (Millimeter), nicht „%1“</translation>
     </message>
     <message>
         <source>--crop-to-cells works with --arrange fill</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop-to-cells funktioniert nur mit --arrange fill</translation>
     </message>
     <message>
         <source>--journal takes no files</source>
@@ -696,11 +696,11 @@ Optionen:
     </message>
     <message>
         <source>Fill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 zuschneiden</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt entfernen</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -856,11 +856,11 @@ Optionen:
     </message>
     <message>
         <source>Crop to Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Zellen zuschneiden</translation>
     </message>
     <message>
         <source>Fill gives every item its cell&apos;s exact size, the picture cropped centred</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen gibt jedem Element genau die Größe seiner Zelle, das Bild mittig beschnitten</translation>
     </message>
     <message>
         <source>Compact keeps the current sizes and uses as little paper as possible. Fill enlarges everything in a grid, with the chosen number of items per sheet.</source>
@@ -910,11 +910,11 @@ Optionen:
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt entfernen</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -922,7 +922,7 @@ Optionen:
     </message>
     <message>
         <source>The crop was refused: it must be a part of the picture with an area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zuschnitt wurde abgelehnt: Er muss ein Teil des Bildes mit einer Fläche sein.</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1429,7 +1429,7 @@ Optionen:
     </message>
     <message>
         <source>Crop X %1%  Y %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt X %1 %  Y %2 %</translation>
     </message>
     <message>
         <source>Resize</source>

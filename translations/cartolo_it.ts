@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dare a ogni elemento esattamente questa dimensione, ad es. 13x18cm, 5x7in o 51×51 (mm), con l’immagine ritagliata al centro.</translation>
     </message>
     <message>
         <source>With --arrange fill: every item takes its cell&apos;s exact size, cropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --arrange fill: ogni elemento prende le dimensioni esatte della sua cella, ritagliato.</translation>
     </message>
     <message>
         <source>Pictures and PDF documents.</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--fill-size accetta una dimensione come 13x18cm, 5x7in o 89x127 (millimetri), non «%1»</translation>
     </message>
     <message>
         <source>--crop-to-cells works with --arrange fill</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop-to-cells funziona con --arrange fill</translation>
     </message>
     <message>
         <source>--journal takes no files</source>
@@ -696,11 +696,11 @@ Opzioni:
     </message>
     <message>
         <source>Fill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi %1</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi ritaglio</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -856,11 +856,11 @@ Opzioni:
     </message>
     <message>
         <source>Crop to Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia alle celle</translation>
     </message>
     <message>
         <source>Fill gives every item its cell&apos;s exact size, the picture cropped centred</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi dà a ogni elemento le dimensioni esatte della sua cella, con l’immagine ritagliata al centro</translation>
     </message>
     <message>
         <source>Compact keeps the current sizes and uses as little paper as possible. Fill enlarges everything in a grid, with the chosen number of items per sheet.</source>
@@ -910,11 +910,11 @@ Opzioni:
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi ritaglio</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -922,7 +922,7 @@ Opzioni:
     </message>
     <message>
         <source>The crop was refused: it must be a part of the picture with an area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ritaglio è stato rifiutato: deve essere una parte dell&apos;immagine con un&apos;area.</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1429,7 +1429,7 @@ Opzioni:
     </message>
     <message>
         <source>Crop X %1%  Y %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio X %1%  Y %2%</translation>
     </message>
     <message>
         <source>Resize</source>

@@ -328,11 +328,11 @@
     </message>
     <message>
         <source>Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのアイテムをこのサイズ（例: 13x18cm、5x7in、51×51（mm））にし、画像を中央でトリミングします。</translation>
     </message>
     <message>
         <source>With --arrange fill: every item takes its cell&apos;s exact size, cropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>--arrange fill と一緒に使うと、各アイテムをセルと同じサイズにトリミングします。</translation>
     </message>
     <message>
         <source>Pictures and PDF documents.</source>
@@ -364,11 +364,11 @@
     </message>
     <message>
         <source>--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--fill-size には 13x18cm、5x7in、89x127（ミリメートル）のようなサイズを指定します（「%1」は無効です）</translation>
     </message>
     <message>
         <source>--crop-to-cells works with --arrange fill</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop-to-cells は --arrange fill と一緒に使います</translation>
     </message>
     <message>
         <source>--journal takes no files</source>
@@ -693,11 +693,11 @@ Options:
     </message>
     <message>
         <source>Fill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に合わせてトリミング</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングを解除</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -853,11 +853,11 @@ Options:
     </message>
     <message>
         <source>Crop to Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>セルに合わせてトリミング</translation>
     </message>
     <message>
         <source>Fill gives every item its cell&apos;s exact size, the picture cropped centred</source>
-        <translation type="unfinished"></translation>
+        <translation>敷き詰めでは、各アイテムをセルと同じサイズにし、画像を中央でトリミングします</translation>
     </message>
     <message>
         <source>Compact keeps the current sizes and uses as little paper as possible. Fill enlarges everything in a grid, with the chosen number of items per sheet.</source>
@@ -906,11 +906,11 @@ Options:
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングを解除</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -918,7 +918,7 @@ Options:
     </message>
     <message>
         <source>The crop was refused: it must be a part of the picture with an area.</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングできませんでした。画像の中の面積のある範囲を指定してください。</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1420,7 +1420,7 @@ Options:
     </message>
     <message>
         <source>Crop X %1%  Y %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング X %1%  Y %2%</translation>
     </message>
     <message>
         <source>Resize</source>

@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>Make every item exactly this size, e.g. 13x18cm, 5x7in or 51×51 (mm), the picture cropped centred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar a cada item exatamente este tamanho, p. ex. 13x18cm, 5x7in ou 51×51 (mm), com a imagem recortada no centro.</translation>
     </message>
     <message>
         <source>With --arrange fill: every item takes its cell&apos;s exact size, cropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --arrange fill: cada item assume o tamanho exato da sua célula, recortado.</translation>
     </message>
     <message>
         <source>Pictures and PDF documents.</source>
@@ -366,11 +366,11 @@
     </message>
     <message>
         <source>--fill-size takes a size such as 13x18cm, 5x7in or 89x127 (millimetres), not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--fill-size aceita um tamanho como 13x18cm, 5x7in ou 89x127 (milímetros), não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--crop-to-cells works with --arrange fill</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop-to-cells funciona com --arrange fill</translation>
     </message>
     <message>
         <source>--journal takes no files</source>
@@ -696,11 +696,11 @@ Opções:
     </message>
     <message>
         <source>Fill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher %1</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover recorte</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -856,11 +856,11 @@ Opções:
     </message>
     <message>
         <source>Crop to Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar às células</translation>
     </message>
     <message>
         <source>Fill gives every item its cell&apos;s exact size, the picture cropped centred</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher dá a cada item o tamanho exato da sua célula, com a imagem recortada no centro</translation>
     </message>
     <message>
         <source>Compact keeps the current sizes and uses as little paper as possible. Fill enlarges everything in a grid, with the chosen number of items per sheet.</source>
@@ -910,11 +910,11 @@ Opções:
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Remove Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover recorte</translation>
     </message>
     <message>
         <source>Resize</source>
@@ -922,7 +922,7 @@ Opções:
     </message>
     <message>
         <source>The crop was refused: it must be a part of the picture with an area.</source>
-        <translation type="unfinished"></translation>
+        <translation>O recorte foi recusado: ele deve ser uma parte da imagem com área.</translation>
     </message>
     <message>
         <source>Rotate Left</source>
@@ -1429,7 +1429,7 @@ Opções:
     </message>
     <message>
         <source>Crop X %1%  Y %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte X %1%  Y %2%</translation>
     </message>
     <message>
         <source>Resize</source>
