@@ -163,19 +163,23 @@ void MainWindow::buildContent()
     m_inspectorColumn = new QWidget(m_splitter);
     m_inspectorColumn->setObjectName(QStringLiteral("inspectorColumn"));
     m_inspectorColumn->setAccessibleName(tr("Side panel"));
-    m_inspectorColumn->setMinimumWidth(kInspectorMin);
-    m_inspectorColumn->setMaximumWidth(kInspectorMax);
     auto *inspectorLayout = new QVBoxLayout(m_inspectorColumn);
     inspectorLayout->setContentsMargins(0, 0, 0, 0);
     auto *inspector = new InspectorView(m_model, m_inspectorColumn);
     connect(inspector, &InspectorView::fieldCommitted, m_canvas, [this] { m_canvas->setFocus(Qt::OtherFocusReason); });
     inspectorLayout->addWidget(inspector);
+    // Longer words than English (German, French) need a wider form: the column
+    // never holds it narrower than it can show it.
+    const int least = std::max(kInspectorMin, inspector->minimumSizeHint().width());
+    const int ideal = std::max(kInspectorIdeal, least);
+    m_inspectorColumn->setMinimumWidth(least);
+    m_inspectorColumn->setMaximumWidth(std::max(kInspectorMax, least));
 
     m_splitter->addWidget(main);
     m_splitter->addWidget(m_inspectorColumn);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);
-    m_splitter->setSizes({kDefaultSize.width() - kInspectorIdeal, kInspectorIdeal});
+    m_splitter->setSizes({kDefaultSize.width() - ideal, ideal});
     setCentralWidget(m_splitter);
 }
 

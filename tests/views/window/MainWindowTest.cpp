@@ -152,6 +152,12 @@ TEST_F(WindowTest, ViewsSitInTheirPlaces)
     auto *canvas = window->findChild<SheetCanvasView *>();
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(canvas->isVisible());
+    // At its default size (the test screen is narrower than that), the canvas
+    // has the room it asks for beside the side panel's whole form.
+    window->resize(1180, 920);
+    QTest::qWait(20);
+    EXPECT_GE(child<QWidget>("inspectorColumn")->width(),
+              window->findChild<InspectorView *>()->minimumSizeHint().width());
     EXPECT_GE(canvas->width(), 480);
     EXPECT_GE(canvas->height(), 560);
     EXPECT_EQ(window->focusWidget(), canvas);
