@@ -1,5 +1,7 @@
 #include "LayoutEngine.h"
 
+#include "GridCandidates.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -9,7 +11,6 @@ namespace {
 
 // Scores within this much (square points) of each other are a tie; the fewer columns win.
 constexpr double kAreaTolerance = 0.5;
-constexpr double kMinCell = 1;
 
 // How much of a picture of aspect ratio `picture` a frame of aspect ratio `frame` keeps.
 double kept(double picture, double frame) { return std::min(picture, frame) / std::max(picture, frame); }
@@ -44,33 +45,24 @@ QHash<QUuid, PlacedItem> cellGrid(const std::vector<PlacedItem> &items, const Re
         return result;
     const int count = static_cast<int>(items.size());
     const int n = slots && *slots > count ? *slots : count;
-    auto rowsFor = [n](int c) { return static_cast<int>((std::int64_t(n) + c - 1) / c); };
 
     // Every cell is filled: the best grid shows the most of the pictures,
     // their cells' area weighted by how much of each the crop keeps.
     int columns = 0;
     Size cell;
     double bestScore = 0;
-    for (int c = 1; c <= n; ++c) {
-        const int r = rowsFor(c);
-        const double cw = (area.width - gap * (c - 1)) / c;
-        const double ch = (area.height - gap * (r - 1)) / r;
-        if (cw <= kMinCell || ch <= kMinCell) {
-            if (gap >= 0 && cw < kMinCell / 2)
-                break;
-            continue;
-        }
+    forEachGrid(area.size(), gap, n, [&](int c, Size candidate) {
         double score = 0;
         for (const PlacedItem &item : items) {
-            const Size frame = frameFor({cw, ch}, rotationIn(item, {cw, ch}, allowRotation));
-            score += cw * ch * kept(pictureAspect(item), frame.width / frame.height);
+            const Size frame = frameFor(candidate, rotationIn(item, candidate, allowRotation));
+            score += candidate.width * candidate.height * kept(pictureAspect(item), frame.width / frame.height);
         }
         if (columns == 0 || score > bestScore + kAreaTolerance) {
             columns = c;
-            cell = {cw, ch};
+            cell = candidate;
             bestScore = score;
         }
-    }
+    });
     if (columns == 0)
         return result;
 

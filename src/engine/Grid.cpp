@@ -1,5 +1,7 @@
 #include "LayoutEngine.h"
 
+#include "GridCandidates.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -11,8 +13,6 @@ namespace {
 constexpr double kAreaTolerance = 0.01;
 // Column counts whose covered areas differ by at most this much are a tie; the fewer columns win.
 constexpr double kTotalTolerance = 0.5;
-// Cells of a point or less are no grid.
-constexpr double kMinCell = 1;
 
 // An item sized for one cell.
 struct Choice {
@@ -60,20 +60,10 @@ PlacementMap grid(const std::vector<PlacedItem> &items, const Rect &area, double
     double bestTotal = 0;
     std::vector<Choice> best;
     std::vector<Choice> choices(items.size());
-    auto rowsFor = [n](int c) { return static_cast<int>((std::int64_t(n) + c - 1) / c); };
-    for (int c = 1; c <= n; ++c) {
-        const int r = rowsFor(c);
-        const double cw = (area.width - gap * (c - 1)) / c;
-        const double ch = (area.height - gap * (r - 1)) / r;
-        if (cw <= kMinCell || ch <= kMinCell) {
-            // Cells only get narrower with more columns; stop well clear of rounding.
-            if (gap >= 0 && cw < kMinCell / 2)
-                break;
-            continue;
-        }
+    forEachGrid(area.size(), gap, n, [&](int c, Size cell) {
         double total = 0;
         for (std::size_t k = 0; k < items.size(); ++k) {
-            choices[k] = choose(items[k], allowRotation, cw, ch);
+            choices[k] = choose(items[k], allowRotation, cell.width, cell.height);
             total += choices[k].size.width * choices[k].size.height;
         }
         if (bestColumns == 0 || total > bestTotal + kTotalTolerance) {
@@ -82,12 +72,12 @@ PlacementMap grid(const std::vector<PlacedItem> &items, const Rect &area, double
             best.swap(choices);
             choices.resize(items.size());
         }
-    }
+    });
     if (bestColumns == 0)
         return result;
 
     const int c = bestColumns;
-    const int r = rowsFor(c);
+    const int r = static_cast<int>((std::int64_t(n) + c - 1) / c);
     std::vector<double> columnWidths(c, 0.0);
     std::vector<double> rowHeights(r, 0.0);
     if (n > count) {
