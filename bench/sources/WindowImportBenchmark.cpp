@@ -5,8 +5,11 @@
 //   window_import_bench import FILE...       time, peak, thumbnail and preview memory
 //   window_import_bench anchor FILE...       the same import, then in-process
 //                                            vips_thumbnail making the same
-//                                            thumbnails and first-sheet previews,
-//                                            after one untimed round of both
+//                                            thumbnails (against the import up
+//                                            to importFinished), then the
+//                                            first-sheet previews (against the
+//                                            import with them), after one
+//                                            untimed round of both
 //   window_import_bench restore FILE...      the same import, then the layout
 //                                            brought back from its journal as a
 //                                            start after a crash does (after one
@@ -79,6 +82,7 @@ PrintSetup a4Setup(const SheetSettings &settings)
 
 struct ImportResult {
     double importSeconds = 0;
+    double importCpuSeconds = 0;
     double firstSheetSeconds = 0;
     double cpuSeconds = 0; // up to the first sheet's previews
     int items = 0;
@@ -122,8 +126,10 @@ ImportResult runImport(const QStringList &files, const journal::Document *restor
         if (waiting.erase(source) && waiting.empty())
             loop.quit();
     });
+    double cpuBefore = 0;
     QObject::connect(&model, restore ? &LayoutModel::layoutRestored : &LayoutModel::importFinished, &loop, [&] {
         result.importSeconds = clock.nsecsElapsed() / 1e9;
+        result.importCpuSeconds = processCpuSeconds() - cpuBefore;
         const std::vector<PlacedItem> &items = model.sheets()[size_t(model.currentSheetIndex())].items;
         for (const PlacedItem &item : items) {
             if (BitmapPtr preview = cache.preview(item.source))
@@ -134,7 +140,7 @@ ImportResult runImport(const QStringList &files, const journal::Document *restor
         if (waiting.empty())
             loop.quit();
     });
-    const double cpuBefore = processCpuSeconds();
+    cpuBefore = processCpuSeconds();
     clock.start();
     if (restore)
         model.restoreLayout(*restore, {}, QStringLiteral("Restore Layout"));
@@ -245,14 +251,19 @@ int main(int argc, char **argv)
     warmUp(files);
     vips::ensureStarted(); // started the same way for both pipelines, outside the timing
     const bool compare = args[0] == QLatin1String("anchor");
-    const auto anchorPass = [&files](const QStringList &firstSheetFiles) {
-        return forEachInParallel(files, [](const QString &file) { return vipsThumbnail(file, 200); })
-               && forEachInParallel(firstSheetFiles, [](const QString &file) { return vipsThumbnail(file, 2048); });
+    const auto anchorThumbnails = [&files] {
+        return forEachInParallel(files, [](const QString &file) { return vipsThumbnail(file, 200); });
+    };
+    const auto anchorPreviews = [](const QStringList &firstSheetFiles) {
+        return forEachInParallel(firstSheetFiles, [](const QString &file) { return vipsThumbnail(file, 2048); });
     };
     // Whichever pipeline runs first in a process pays 30-40 % more CPU for
     // its first page faults; both run once untimed before they are compared.
-    if (compare)
-        anchorPass(runImport(files).firstSheetFiles);
+    if (compare) {
+        const ImportResult untimed = runImport(files);
+        anchorThumbnails();
+        anchorPreviews(untimed.firstSheetFiles);
+    }
     std::optional<journal::Document> journaled;
     if (args[0] == QLatin1String("restore")) {
         runImport(files, nullptr, &journaled);
@@ -275,15 +286,26 @@ int main(int argc, char **argv)
                     back.firstSheetSeconds / r.firstSheetSeconds);
     }
     if (compare) {
+        // The thumbnails alone are what import keeps; the first sheet's
+        // previews come after it, as the canvas asks for them.
         QElapsedTimer clock;
-        const double cpuBefore = processCpuSeconds();
+        double cpuBefore = processCpuSeconds();
         clock.start();
-        const bool ok = anchorPass(r.firstSheetFiles);
-        const double anchor = clock.nsecsElapsed() / 1e9;
-        const double anchorCpu = processCpuSeconds() - cpuBefore;
-        std::printf("anchor vips_thumbnail %.3f s cpu %.3f s (%s); import with first-sheet previews / anchor = %.2f, "
-                    "cpu %.2f\n",
-                    anchor, anchorCpu, ok ? "ok" : "FAILED", r.firstSheetSeconds / anchor, r.cpuSeconds / anchorCpu);
+        bool ok = anchorThumbnails();
+        const double thumbnails = clock.nsecsElapsed() / 1e9;
+        const double thumbnailsCpu = processCpuSeconds() - cpuBefore;
+        cpuBefore = processCpuSeconds();
+        clock.restart();
+        ok = anchorPreviews(r.firstSheetFiles) && ok;
+        const double previews = clock.nsecsElapsed() / 1e9;
+        const double previewsCpu = processCpuSeconds() - cpuBefore;
+        std::printf("anchor vips_thumbnail %.3f s cpu %.3f s, with first-sheet previews %.3f s cpu %.3f s (%s)\n",
+                    thumbnails, thumbnailsCpu, thumbnails + previews, thumbnailsCpu + previewsCpu,
+                    ok ? "ok" : "FAILED");
+        std::printf("import with first-sheet previews / anchor = %.2f, cpu %.2f\n",
+                    r.firstSheetSeconds / (thumbnails + previews), r.cpuSeconds / (thumbnailsCpu + previewsCpu));
+        std::printf("import %.3f s cpu %.3f s; thumbnails / anchor = %.2f, cpu %.2f\n", r.importSeconds,
+                    r.importCpuSeconds, r.importSeconds / thumbnails, r.importCpuSeconds / thumbnailsCpu);
     }
     return 0;
 }

@@ -101,11 +101,8 @@ TiffFields parseTiffWith(const ByteReader &read)
     return fields;
 }
 
-TiffFields tiffFileFields(const QString &path)
+TiffFields tiffFileFields(QIODevice &file)
 {
-    QFile file;
-    if (!files::openForReading(file, path))
-        return {};
     return parseTiffWith([&file](qint64 offset, qint64 length) {
         return offset >= 0 && file.seek(offset) ? file.read(length) : QByteArray();
     });
@@ -115,10 +112,9 @@ TiffFields tiffFileFields(const QString &path)
 // `file` at the chunk's body, until it returns false. False when the file is
 // no PNG or a chunk there claims more bytes than the file holds.
 template<typename Visit>
-bool visitPngHeaderChunks(const QString &path, Visit visit)
+bool visitPngHeaderChunks(QIODevice &file, Visit visit)
 {
-    QFile file;
-    if (!files::openForReading(file, path) || file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
+    if (file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8))
         return false;
     const qint64 size = file.size();
     for (int chunk = 0; chunk < 100000; ++chunk) {
@@ -140,11 +136,11 @@ bool visitPngHeaderChunks(const QString &path, Visit visit)
     return true;
 }
 
-Resolution pngResolution(const QString &path)
+Resolution pngResolution(QIODevice &file)
 {
     Resolution resolution;
     // pHYs must come before the image data.
-    visitPngHeaderChunks(path, [&resolution](const QByteArray &type, qint64 length, QFile &file) {
+    visitPngHeaderChunks(file, [&resolution](const QByteArray &type, qint64 length, QIODevice &file) {
         if (type != "pHYs" || length != 9)
             return true;
         const QByteArray body = file.read(9);
@@ -168,10 +164,9 @@ TiffFields parseTiff(const QByteArray &input)
     });
 }
 
-std::optional<JpegHeader> readJpegHeader(const QString &path)
+std::optional<JpegHeader> readJpegHeader(QIODevice &file)
 {
-    QFile file;
-    if (!files::openForReading(file, path) || file.read(2) != QByteArray("\xff\xd8", 2))
+    if (file.read(2) != QByteArray("\xff\xd8", 2))
         return std::nullopt;
     JpegHeader header;
     for (int segment = 0; segment < 1000; ++segment) {
@@ -230,9 +225,23 @@ std::optional<JpegHeader> readJpegHeader(const QString &path)
     return header;
 }
 
+std::optional<JpegHeader> readJpegHeader(const QString &path)
+{
+    QFile file;
+    if (!files::openForReading(file, path))
+        return std::nullopt;
+    return readJpegHeader(file);
+}
+
+bool pngHeaderFits(QIODevice &file)
+{
+    return visitPngHeaderChunks(file, [](const QByteArray &, qint64, QIODevice &) { return true; });
+}
+
 bool pngHeaderFits(const QString &path)
 {
-    return visitPngHeaderChunks(path, [](const QByteArray &, qint64, QFile &) { return true; });
+    QFile file;
+    return files::openForReading(file, path) && pngHeaderFits(file);
 }
 
 bool jpegIsComplete(const QString &path)
@@ -268,23 +277,31 @@ bool jpegIsComplete(const QString &path)
     return false;
 }
 
-Resolution readResolution(const QString &path, const QString &loader, const QByteArray &exifBlob)
+Resolution readResolution(QIODevice &file, const QString &loader, const QByteArray &exifBlob)
 {
     if (loader.startsWith(QLatin1String("tiffload")))
-        return tiffFileFields(path).resolution;
+        return tiffFileFields(file).resolution;
     Resolution container;
     QByteArray exif = exifBlob;
     if (loader.startsWith(QLatin1String("jpegload"))) {
-        const std::optional<JpegHeader> jpeg = readJpegHeader(path);
+        const std::optional<JpegHeader> jpeg = readJpegHeader(file);
         if (jpeg) {
             container = jpeg->jfif;
             exif = jpeg->exif;
         }
     } else if (loader.startsWith(QLatin1String("pngload"))) {
-        container = pngResolution(path);
+        container = pngResolution(file);
     }
     const Resolution fromExif = parseTiff(exif).resolution;
     return fromExif.isEmpty() ? container : fromExif;
+}
+
+Resolution readResolution(const QString &path, const QString &loader, const QByteArray &exifBlob)
+{
+    QFile file;
+    if (!files::openForReading(file, path))
+        return loader.startsWith(QLatin1String("tiffload")) ? Resolution{} : parseTiff(exifBlob).resolution;
+    return readResolution(file, loader, exifBlob);
 }
 
 } // namespace cartolo::metadata

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 namespace cartolo::metadata {
@@ -41,11 +43,14 @@ struct JpegHeader {
     QByteArray exif;           // APP1 payload starting with "Exif\0\0"
     bool adobe = false;        // an Adobe APP14 marker: its CMYK is stored inverted
 };
+// A device holds the whole file and is at its start.
 std::optional<JpegHeader> readJpegHeader(const QString &path);
+std::optional<JpegHeader> readJpegHeader(QIODevice &file);
 
 // True when every chunk of a PNG file before its image data fits in the
 // file. A chunk that claims gigabytes makes the decoder reserve them.
 bool pngHeaderFits(const QString &path);
+bool pngHeaderFits(QIODevice &file);
 
 // True when a JPEG file's image data is followed by its end-of-image marker.
 // libjpeg decodes a file cut short by filling the missing rows in; such data
@@ -56,5 +61,6 @@ bool jpegIsComplete(const QString &path);
 // `exifBlob` is libvips' "exif-data" field for formats whose container this
 // reader does not parse (WebP, HEIF, ...). EXIF values win over the container's.
 Resolution readResolution(const QString &path, const QString &loader, const QByteArray &exifBlob);
+Resolution readResolution(QIODevice &file, const QString &loader, const QByteArray &exifBlob);
 
 } // namespace cartolo::metadata

@@ -2,6 +2,7 @@
 
 #include "sources/ColourProfiles.h"
 #include "sources/ImageMetadata.h"
+#include "sources/JpegDecoder.h"
 #include "sources/LocalFiles.h"
 #include "sources/PdfDocument.h"
 #include "sources/PreviewCache.h"
@@ -9,6 +10,7 @@
 #include "sources/ReadableTypes.h"
 #include "sources/VipsSupport.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QFile>
@@ -60,9 +62,12 @@ BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int lim
     if (!opened.loader.startsWith(QLatin1String("pngload")) || vips::orientation(opened.image.get()) != 1
         || double(header->Xsize) * header->Ysize > kSmallPicturePixels || colour::profileOf(opened.image.get()))
         return nullptr;
-    QFile file;
-    if (!files::openForReading(file, path) || file.size() < 20 || !file.seek(file.size() - 8)
-        || file.read(8) != QByteArray("IEND\xae\x42\x60\x82", 8) || !file.seek(0))
+    QByteArray bytes = opened.bytes();
+    QBuffer buffer(&bytes);
+    QFile disk;
+    QIODevice &file = bytes.isEmpty() ? static_cast<QIODevice &>(disk) : buffer;
+    if (!(bytes.isEmpty() ? files::openForReading(disk, path) : buffer.open(QIODevice::ReadOnly)) || file.size() < 20
+        || !file.seek(file.size() - 8) || file.read(8) != QByteArray("IEND\xae\x42\x60\x82", 8) || !file.seek(0))
         return nullptr;
     QImageReader reader(&file, "png");
     reader.setAutoTransform(false);
@@ -75,13 +80,36 @@ BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int lim
     return resized(qtimages::toBitmap(image), imagePreviewSize({double(image.width()), double(image.height())}, limit));
 }
 
+// `opened` decoded at 1/shrink by libjpeg-turbo from its bytes in memory,
+// with the header's orientation and profile; null when that is not done
+// here (then libvips decodes it).
+vips::ImagePtr decodeJpegScaled(const vips::OpenedImage &opened, int shrink)
+{
+    const QByteArray bytes = opened.bytes();
+    if (bytes.isEmpty())
+        return nullptr;
+    vips::ImagePtr decoded = jpeg::decodeScaled(bytes, shrink);
+    if (!decoded)
+        return nullptr;
+    VipsImage *header = opened.image.get();
+    if (vips_image_get_typeof(header, VIPS_META_ORIENTATION) != 0)
+        vips_image_set_int(decoded.get(), VIPS_META_ORIENTATION, vips::orientation(header));
+    const void *icc = nullptr;
+    size_t length = 0;
+    if (vips_image_get_typeof(header, VIPS_META_ICC_NAME) != 0
+        && vips_image_get_blob(header, VIPS_META_ICC_NAME, &icc, &length) == 0)
+        vips_image_set_blob_copy(decoded.get(), VIPS_META_ICC_NAME, icc, length);
+    vips::clearError();
+    return decoded;
+}
+
 // The decoded picture, shrunk on load where the JPEG decoder can do it and the
 // result stays at least `limit` pixels long, then resized and turned upright.
 // `opened` is the file opened already (its header read), when at hand.
 BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened = {})
 {
     if (!opened.image)
-        opened = vips::open(path);
+        opened = vips::openInMemory(path);
     if (!opened.image)
         return opened.failure == LoadFailure::notPictureOrPdf ? qtimages::decode(path, limit) : nullptr;
     const int longest = std::max(opened.image->Xsize, opened.image->Ysize);
@@ -95,9 +123,13 @@ BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened
             shrink *= 2;
     }
     if (shrink > 1) {
-        opened = vips::open(path, shrink);
-        if (!opened.image)
-            return nullptr;
+        if (vips::ImagePtr decoded = decodeJpegScaled(opened, shrink)) {
+            opened.image = std::move(decoded);
+        } else {
+            opened = vips::reopen(opened, path, shrink);
+            if (!opened.image)
+                return nullptr;
+        }
     }
     // libvips' thumbnail converts CMYK by its own rules, a few levels off
     // what the profile says, and cuts 16 bits to 8 by dropping the low byte:
@@ -195,15 +227,22 @@ struct PictureHeader {
     vips::OpenedImage opened; // when libvips read it
 };
 
-PictureHeader readHeader(const QString &path)
+// `inMemory`: the file is read once into memory, for decoding after the header.
+PictureHeader readHeader(const QString &path, bool inMemory)
 {
     PictureHeader header;
-    header.opened = vips::open(path);
+    header.opened = inMemory ? vips::openInMemory(path) : vips::open(path);
     if (VipsImage *image = header.opened.image.get()) {
         header.width = vips_image_get_width(image);
         header.height = vips_image_get_height(image);
         header.orientation = vips::orientation(image);
-        header.stated = metadata::readResolution(path, header.opened.loader, exifBlob(image));
+        if (QByteArray bytes = header.opened.bytes(); !bytes.isEmpty()) {
+            QBuffer file(&bytes);
+            file.open(QIODevice::ReadOnly);
+            header.stated = metadata::readResolution(file, header.opened.loader, exifBlob(image));
+        } else {
+            header.stated = metadata::readResolution(path, header.opened.loader, exifBlob(image));
+        }
         return header;
     }
     header.failure = header.opened.failure;
@@ -219,7 +258,7 @@ PictureHeader readHeader(const QString &path)
 
 Loaded imageSource(const QString &path, const LoadOptions &options)
 {
-    PictureHeader header = readHeader(path);
+    PictureHeader header = readHeader(path, options.thumbnails);
     if (header.failure != LoadFailure::none)
         return {{}, header.failure};
     const int pw = header.width;

@@ -4,13 +4,18 @@
 #include "sources/ImageMetadata.h"
 #include "sources/LocalFiles.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QLoggingCategory>
 
 #include <vips/vips.h>
 #include <vips/vector.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -110,24 +115,20 @@ void ensureStarted()
 
 void clearError() { vips_error_clear(); }
 
-OpenedImage open(const QString &path, int shrink)
+namespace {
+
+// Opens `source` with a raster loader; `isPngWhole` checks that a PNG's
+// chunks before its image data fit in the file.
+template<typename PngCheck>
+OpenedImage openSource(VipsSource *source, int shrink, PngCheck isPngWhole)
 {
-    ensureStarted();
     OpenedImage opened;
-    // A source reads the descriptor; file-name based calls would read
-    // "[option=value]" suffixes in names as loader options.
-    const files::ReadableFile file(path);
-    if (!file.isOpen()) {
-        opened.failure = file.error();
-        return opened;
-    }
-    SourcePtr source(vips_source_new_from_descriptor(file.descriptor()));
     if (!source) {
         clearError();
         opened.failure = LoadFailure::damaged;
         return opened;
     }
-    const char *typeName = vips_foreign_find_load_source(source.get());
+    const char *typeName = vips_foreign_find_load_source(source);
     const char *nickname = typeName ? vips_nickname_find(g_type_from_name(typeName)) : nullptr;
     if (!isRasterLoader(nickname)) {
         clearError();
@@ -135,14 +136,14 @@ OpenedImage open(const QString &path, int shrink)
         return opened;
     }
     opened.failure = LoadFailure::damaged;
-    if (qstrncmp(nickname, "pngload", 7) == 0 && !metadata::pngHeaderFits(path))
+    if (qstrncmp(nickname, "pngload", 7) == 0 && !isPngWhole())
         return opened;
     VipsImage *image = nullptr;
     if (shrink > 1) {
-        image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+        image = vips_image_new_from_source(source, "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                            VIPS_FAIL_ON_NONE, "shrink", shrink, nullptr);
     } else {
-        image = vips_image_new_from_source(source.get(), "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+        image = vips_image_new_from_source(source, "", "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
                                            VIPS_FAIL_ON_NONE, nullptr);
     }
     if (!image) {
@@ -153,6 +154,109 @@ OpenedImage open(const QString &path, int shrink)
     opened.loader = QString::fromLatin1(nickname);
     opened.image.reset(image);
     return opened;
+}
+
+// The blob's bytes, not copied.
+QByteArray bytesOf(VipsBlob *blob)
+{
+    size_t length = 0;
+    const void *data = vips_blob_get(blob, &length);
+    return QByteArray::fromRawData(static_cast<const char *>(data), qsizetype(length));
+}
+
+OpenedImage openBlob(BlobPtr blob, int shrink)
+{
+    const SourcePtr source(vips_source_new_from_blob(blob.get()));
+    OpenedImage opened = openSource(source.get(), shrink, [&blob] {
+        QByteArray bytes = bytesOf(blob.get());
+        QBuffer buffer(&bytes);
+        return buffer.open(QIODevice::ReadOnly) && metadata::pngHeaderFits(buffer);
+    });
+    if (opened.image)
+        opened.blob = std::move(blob);
+    return opened;
+}
+
+OpenedImage failed(LoadFailure why)
+{
+    OpenedImage opened;
+    opened.failure = why;
+    return opened;
+}
+
+OpenedImage openFile(const files::ReadableFile &file, const QString &path, int shrink)
+{
+    if (!file.isOpen())
+        return failed(file.error());
+    // A source reads the descriptor; file-name based calls would read
+    // "[option=value]" suffixes in names as loader options.
+    const SourcePtr source(vips_source_new_from_descriptor(file.descriptor()));
+    return openSource(source.get(), shrink, [&path] { return metadata::pngHeaderFits(path); });
+}
+
+} // namespace
+
+void BlobUnref::operator()(VipsBlob *blob) const
+{
+    if (blob)
+        vips_area_unref(VIPS_AREA(blob));
+}
+
+QByteArray OpenedImage::bytes() const { return blob ? bytesOf(blob.get()) : QByteArray(); }
+
+OpenedImage open(const QString &path, int shrink)
+{
+    ensureStarted();
+    return openFile(files::ReadableFile(path), path, shrink);
+}
+
+OpenedImage openInMemory(const QString &path)
+{
+    ensureStarted();
+    const files::ReadableFile file(path);
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.descriptor(), &status) != 0 || status.st_size > kInMemoryBytes)
+        return openFile(file, path, 1);
+    // Read to the end, whatever the size said: the file may be growing or shrinking.
+    size_t capacity = size_t(status.st_size) + 1;
+    size_t length = 0;
+    auto *data = static_cast<char *>(g_try_malloc(capacity));
+    while (data) {
+        const ssize_t got = ::read(file.descriptor(), data + length, capacity - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got < 0) {
+                g_free(data);
+                data = nullptr;
+            }
+            break;
+        }
+        length += size_t(got);
+        if (length == capacity) {
+            if (capacity > size_t(kInMemoryBytes)) { // grown past the limit: read from the disk
+                g_free(data);
+                ::lseek(file.descriptor(), 0, SEEK_SET);
+                return openFile(file, path, 1);
+            }
+            capacity *= 2;
+            auto *larger = static_cast<char *>(g_try_realloc(data, capacity));
+            if (!larger)
+                g_free(data);
+            data = larger;
+        }
+    }
+    if (!data)
+        return failed(LoadFailure::outOfMemory);
+    return openBlob(BlobPtr(vips_blob_new(reinterpret_cast<VipsCallbackFn>(vips_area_free_cb), data, length)), 1);
+}
+
+OpenedImage reopen(const OpenedImage &opened, const QString &path, int shrink)
+{
+    if (!opened.blob)
+        return open(path, shrink);
+    vips_area_copy(VIPS_AREA(opened.blob.get()));
+    return openBlob(BlobPtr(opened.blob.get()), shrink);
 }
 
 int orientation(VipsImage *image) { return vips_image_get_orientation(image); }

@@ -11,6 +11,7 @@
 
 typedef struct _VipsImage VipsImage;
 typedef struct _VipsSource VipsSource;
+typedef struct _VipsBlob VipsBlob;
 
 namespace cartolo::vips {
 
@@ -26,19 +27,31 @@ struct Unref {
 using ImagePtr = std::unique_ptr<VipsImage, Unref>;
 using SourcePtr = std::unique_ptr<VipsSource, Unref>;
 
+struct BlobUnref {
+    void operator()(VipsBlob *blob) const;
+};
+using BlobPtr = std::unique_ptr<VipsBlob, BlobUnref>;
+
 // A header larger than this is taken as hostile: decoding it would take
 // minutes even through a thumbnail. 1 gigapixel.
 inline constexpr double kMaxImagePixels = 1e9;
 // The largest bitmap made at once: 2^28 pixels, 1 GiB as ARGB32.
 inline constexpr double kMaxBitmapPixels = 268435456.0;
 
+// Files up to this size are read into memory whole by openInMemory: one read
+// that the header, the metadata and the decoding share.
+inline constexpr qint64 kInMemoryBytes = qint64(64) << 20;
+
 // An opened raster image file: its loader's nickname ("jpegload_source", ...)
 // and the lazily decoded image (only the header has been read).
 struct OpenedImage {
     QString loader;
-    ImagePtr image;
     LoadFailure failure = LoadFailure::none; // why there is no image
+    BlobPtr blob; // the file's bytes when read into memory; the image reads them
+    ImagePtr image;
     bool isJpeg() const { return loader.startsWith(QLatin1String("jpegload")); }
+    // The file's bytes read into memory; empty when it was read from the disk.
+    QByteArray bytes() const;
 };
 
 // Opens `path` with a raster loader only (no PDF, SVG or other document
@@ -46,6 +59,11 @@ struct OpenedImage {
 // goes, as the format's own library decodes it. `shrink` > 1 asks the JPEG
 // loader for shrink-on-load. Null image when the header does not read.
 OpenedImage open(const QString &path, int shrink = 1);
+// The same, the file read into memory first when it is at most
+// kInMemoryBytes long (else as open does).
+OpenedImage openInMemory(const QString &path);
+// `opened` opened again from its bytes (or `path` when it has none) with `shrink`.
+OpenedImage reopen(const OpenedImage &opened, const QString &path, int shrink);
 
 // The EXIF orientation libvips applies when it rotates (1 when absent).
 int orientation(VipsImage *image);
