@@ -59,9 +59,10 @@ struct Canvas {
     std::unique_ptr<LayoutModel> model;
     std::unique_ptr<SheetCanvasView> view;
 
-    explicit Canvas(int count)
+    explicit Canvas(int count, bool cropMarks = false)
     {
         model = bench::makeModel(dir);
+        model->setCropMarks(cropMarks);
         model->setUndoStack(&stack);
         std::vector<ItemSourcePtr> sources;
         for (int i = 0; i < 8; ++i)
@@ -96,7 +97,7 @@ struct Canvas {
 void BM_MoveDragEvent(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    Canvas canvas(count);
+    Canvas canvas(count, state.range(1) != 0);
     const PlacedItem &middle = canvas.model->items()[size_t(count / 2)];
     const QPointF start = canvas.view->toView(middle.center);
     canvas.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -119,13 +120,20 @@ void BM_MoveDragEvent(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_MoveDragEvent)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // CANVAS_BENCH_EVENTS=n runs exactly n events per case, for instruction
+    // counts under callgrind that do not depend on the machine's load.
+    auto *drag = benchmark::RegisterBenchmark("BM_MoveDragEvent", BM_MoveDragEvent);
+    drag->ArgNames({"items", "cropMarks"})->Unit(benchmark::kMillisecond);
+    for (const int items : {20, 200, 1000})
+        drag->Args({items, 0});
+    drag->Args({1000, 1});
+    if (const int events = qEnvironmentVariableIntValue("CANVAS_BENCH_EVENTS"); events > 0)
+        drag->Iterations(events);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,8 @@
 #include "CanvasGeometry.h"
 
+#include <QPainter>
+#include <QPen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,16 +185,22 @@ QPainterPath cropMarksPath(const std::vector<PlacedItem> &items, double s)
     return path;
 }
 
-QPainterPath hatchPath(QSizeF size)
+QImage hatchTile(const QColor &colour, double devicePixelRatio)
 {
-    QPainterPath path;
-    const double w = size.width();
-    const double h = size.height();
-    for (double x = -h; x < w; x += kHatchStep) {
-        path.moveTo(x, h);
-        path.lineTo(x + h, 0);
-    }
-    return path;
+    // One period square; the lines through its corners are drawn whole so that
+    // their antialiased edges meet those of the next tile.
+    const int side = std::max(1, int(std::lround(kHatchStep * devicePixelRatio)));
+    QImage tile(side, side, QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(side / kHatchStep);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(colour, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (double k : {0.0, kHatchStep, 2 * kHatchStep})
+        painter.drawLine(QPointF(k - 2 * kHatchStep, 2 * kHatchStep), QPointF(k + 2 * kHatchStep, -2 * kHatchStep));
+    return tile;
 }
 
 } // namespace cartolo::canvas

@@ -9,6 +9,8 @@
 
 #include "document/PlacedItem.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -85,7 +87,9 @@ bool showsMargins(Size sheet, const Rect &printable);
 // extension of an edge; in sheet-local view points (sheet point times scale).
 QPainterPath cropMarksPath(const std::vector<PlacedItem> &items, double scale);
 
-// 45-degree lines 5 points apart rising to the right, covering a sheet of `size` view points.
-QPainterPath hatchPath(QSizeF size);
+// One tile of 45-degree lines 5 view points apart rising to the right, for a
+// texture brush: filling the margins with it costs a copy per pixel, where
+// stroking the lines clipped to the margins cost most of a drag's repaint.
+QImage hatchTile(const QColor &colour, double devicePixelRatio);
 
 } // namespace cartolo::canvas

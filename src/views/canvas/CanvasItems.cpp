@@ -5,7 +5,9 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
 
 #include <cmath>
 
@@ -208,20 +210,44 @@ void ItemChrome::layOut()
         m_handles[i]->setPos(corners[i]);
 }
 
-// ---- Masked path ----
-
-void MaskedPathItem::setMask(const QPainterPath &mask)
+void ItemChrome::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (mask == m_mask)
+    const QColor colour = pen().color();
+    if (pen().style() == Qt::NoPen || colour.alpha() == 0)
         return;
-    m_mask = mask;
-    update();
-}
-
-void MaskedPathItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
-{
-    painter->setClipPath(m_mask, Qt::IntersectClip);
-    QGraphicsPathItem::paint(painter, option, widget);
+    const double half = m_borderWidth / 2;
+    const QRectF outer = rect().adjusted(-half, -half, half, half);
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale) { // turned a quarter: rare, and drawn as a ring
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRect(outer);
+        ring.addRect(rect().adjusted(half, half, -half, -half));
+        painter->fillPath(ring, colour);
+        return;
+    }
+    // Four bars on whole device pixels, filled without antialiasing: the raster
+    // engine writes those straight into the clip's spans. A drag's guides
+    // expose strips across whole rows and columns of items, and a stroked or
+    // antialiased outline was drawn all round each of them.
+    const QRectF box = toDevice.mapRect(outer);
+    const QRect pixels(QPoint(int(std::lround(box.left())), int(std::lround(box.top()))),
+                       QPoint(int(std::lround(box.right())) - 1, int(std::lround(box.bottom())) - 1));
+    if (pixels.isEmpty())
+        return;
+    const int width = std::max(1, int(std::lround(m_borderWidth * toDevice.m11())));
+    painter->save();
+    painter->resetTransform();
+    if (pixels.width() <= 2 * width || pixels.height() <= 2 * width) {
+        painter->fillRect(pixels, colour);
+    } else {
+        const int side = pixels.height() - 2 * width;
+        painter->fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), width), colour);
+        painter->fillRect(QRect(pixels.left(), pixels.bottom() - width + 1, pixels.width(), width), colour);
+        painter->fillRect(QRect(pixels.left(), pixels.top() + width, width, side), colour);
+        painter->fillRect(QRect(pixels.right() - width + 1, pixels.top() + width, width, side), colour);
+    }
+    painter->restore();
 }
 
 // ---- HUD ----

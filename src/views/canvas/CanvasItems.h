@@ -68,23 +68,13 @@ public:
     void setBorder(double width, const QColor &color);
     void setHandles(bool visible, const QColor &color);
     const std::array<QGraphicsRectItem *, 4> &handles() const { return m_handles; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
     void layOut();
     QSizeF m_size;
     double m_borderWidth = 1;
     std::array<QGraphicsRectItem *, 4> m_handles{};
-};
-
-// A path drawn only where the mask path (even-odd) covers.
-class MaskedPathItem : public QGraphicsPathItem {
-public:
-    void setMask(const QPainterPath &mask);
-    const QPainterPath &mask() const { return m_mask; }
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-
-private:
-    QPainterPath m_mask;
 };
 
 // The measurement box: translucent black with rounded corners, holding one line of text.

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPen>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -31,6 +32,20 @@ QPen strokePen(const QColor &color, double width)
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
+}
+
+// The sheet's cached layers are pixmaps of its size on screen. Once they
+// outgrow Qt's pixmap cache (10 MB by default: two layers of an A4 sheet on a
+// doubled-scale screen), every repaint renders them all again, which made a
+// drag cost four times as much. The limit only grows.
+void makeRoomForLayers(QSizeF sheetOnScreen, double devicePixelRatio, int layers)
+{
+    constexpr double kSlack = 48; // view points: the paper's shadow, and room for a little zoom
+    const double pixels = (sheetOnScreen.width() + kSlack) * (sheetOnScreen.height() + kSlack) * devicePixelRatio
+                        * devicePixelRatio;
+    const int kilobytes = int(std::min(pixels * layers * 4 / 1024, 1024.0 * 1024)) + 10 * 1024; // Qt's own share
+    if (kilobytes > QPixmapCache::cacheLimit())
+        QPixmapCache::setCacheLimit(kilobytes);
 }
 
 QColor withAlpha(QColor color, double alpha)
@@ -126,12 +141,15 @@ void SheetCanvasView::setUpLayers()
     m_cropMarks = makeLayer<QGraphicsPathItem>(m_sheetClip, "cropMarks", 0);
     m_cropMarks->setBrush(Qt::NoBrush);
     m_cropMarks->setPen(strokePen(Qt::black, 0.5));
+    m_draggedCropMarks = makeLayer<QGraphicsPathItem>(m_sheetClip, "draggedCropMarks", 0);
+    m_draggedCropMarks->setBrush(Qt::NoBrush);
+    m_draggedCropMarks->setPen(m_cropMarks->pen());
     m_imageContainer = makeLayer<QGraphicsRectItem>(m_sheetClip, "imageContainer", 1);
     m_imageContainer->setFlag(QGraphicsItem::ItemHasNoContents);
     m_marginFill = makeLayer<QGraphicsPathItem>(m_sheetClip, "marginFill", 2);
     m_marginFill->setPen(Qt::NoPen);
-    m_hatch = makeLayer<MaskedPathItem>(m_sheetClip, "hatch", 3);
-    m_hatch->setBrush(Qt::NoBrush);
+    m_hatch = makeLayer<QGraphicsPathItem>(m_sheetClip, "hatch", 3);
+    m_hatch->setPen(Qt::NoPen);
     m_printableBorder = makeLayer<QGraphicsPathItem>(m_sheetClip, "printableBorder", 4);
     m_printableBorder->setBrush(Qt::NoBrush);
     m_chromeContainer = makeLayer<QGraphicsRectItem>(nullptr, "chromeContainer", 2);
@@ -150,11 +168,9 @@ void SheetCanvasView::setUpLayers()
     m_hudBox = makeLayer<HudItem>(nullptr, "hud", 6);
     m_hudBox->setVisible(false);
     // What stays put during pointer work is drawn once and copied afterwards,
-    // as a compositor would: paper and shadow, margin tint, border. Not the
-    // hatch: when the sheet moves in the view, the cache redraws the strip it
-    // uncovers without its mask, leaving a hatched band across the paper.
-    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_marginFill),
-                                static_cast<QGraphicsItem *>(m_printableBorder)})
+    // as a compositor would: paper and shadow, margin tint and hatch, border.
+    m_cachedLayers = {m_paper, m_marginFill, m_hatch, m_printableBorder};
+    for (QGraphicsItem *item : m_cachedLayers)
         item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_sheetClip),
                                 static_cast<QGraphicsItem *>(m_chromeContainer), static_cast<QGraphicsItem *>(m_guides[0]),
@@ -275,8 +291,16 @@ void SheetCanvasView::syncDragged()
         it->image->setPart(QRectF(part.x, part.y, part.width, part.height));
         m_animator.set(it->shown, geometryOf(item, t.scale), placer(it->image, it->chrome));
     }
-    if (m_model.cropMarks())
-        syncCropMarks(displayedItems(), t);
+    if (m_model.cropMarks()) {
+        if (m_cropMarksLeftOut != QSet<QUuid>(m_transient.keyBegin(), m_transient.keyEnd())
+            || m_cropMarksScale != t.scale) {
+            syncCropMarks(displayedItems(), t);
+        } else {
+            const std::vector<PlacedItem> dragged(m_transient.cbegin(), m_transient.cend());
+            m_animator.set(m_shownDraggedCropMarks, cropMarksPath(dragged, t.scale),
+                           [this](const QPainterPath &path) { m_draggedCropMarks->setPath(path); });
+        }
+    }
     const Size sheet = m_model.sheetSize();
     syncOverlays(t, t.toView(Rect{0, 0, sheet.width, sheet.height}), colors());
     m_animator.commit();
@@ -286,6 +310,7 @@ void SheetCanvasView::syncDragged()
 void SheetCanvasView::syncMargins(const ViewTransform &t, const QRectF &sheetRect, const Colors &c)
 {
     const Rect p = m_model.setup().printableRect;
+    makeRoomForLayers(sheetRect.size(), devicePixelRatioF(), int(m_cachedLayers.size()));
     const bool visible = showsMargins(m_model.sheetSize(), p);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_marginFill), static_cast<QGraphicsItem *>(m_hatch),
                                 static_cast<QGraphicsItem *>(m_printableBorder)})
@@ -294,7 +319,13 @@ void SheetCanvasView::syncMargins(const ViewTransform &t, const QRectF &sheetRec
         return;
 
     m_marginFill->setBrush(withAlpha(c.red, 0.08));
-    m_hatch->setPen(strokePen(withAlpha(c.red, 0.35), 1));
+    const QColor hatchColour = withAlpha(c.red, 0.35);
+    const double ratio = devicePixelRatioF();
+    if (hatchColour.rgba() != m_hatchColour || ratio != m_hatchRatio) { // a new texture repaints the cache
+        m_hatchColour = hatchColour.rgba();
+        m_hatchRatio = ratio;
+        m_hatch->setBrush(QBrush(hatchTile(hatchColour, ratio)));
+    }
     QPen border = strokePen(withAlpha(c.red, 0.55), 1);
     border.setDashPattern({4, 3});
     m_printableBorder->setPen(border);
@@ -307,26 +338,32 @@ void SheetCanvasView::syncMargins(const ViewTransform &t, const QRectF &sheetRec
     ring.addRect(printable);
     m_animator.set(m_shownRing, ring, [this](const QPainterPath &path) {
         m_marginFill->setPath(path);
-        m_hatch->setMask(path);
+        m_hatch->setPath(path);
     });
     QPainterPath outline;
     outline.addRect(printable);
     m_animator.set(m_shownBorder, outline, [this](const QPainterPath &path) { m_printableBorder->setPath(path); });
-
-    // The hatch grows with the view; it is built again only when the sheet's size on screen changes.
-    if (sheetRect.size() != m_hatchSize) {
-        m_hatchSize = sheetRect.size();
-        m_animator.set(m_shownHatch, hatchPath(m_hatchSize), [this](const QPainterPath &path) { m_hatch->setPath(path); });
-    }
 }
 
 void SheetCanvasView::syncCropMarks(const std::vector<PlacedItem> &items, const ViewTransform &t)
 {
-    m_cropMarks->setVisible(m_model.cropMarks());
-    if (!m_model.cropMarks())
+    const bool shown = m_model.cropMarks();
+    m_cropMarks->setVisible(shown);
+    m_draggedCropMarks->setVisible(shown);
+    if (!shown)
         return;
-    m_animator.set(m_shownCropMarks, cropMarksPath(items, t.scale),
+    // The dragged items' marks have a layer of their own, so that a pointer
+    // event rebuilds and repaints only theirs, not the whole sheet's.
+    std::vector<PlacedItem> resting;
+    std::vector<PlacedItem> dragged;
+    for (const PlacedItem &item : items)
+        (m_transient.contains(item.id) ? dragged : resting).push_back(item);
+    m_cropMarksLeftOut = QSet<QUuid>(m_transient.keyBegin(), m_transient.keyEnd());
+    m_cropMarksScale = t.scale;
+    m_animator.set(m_shownCropMarks, cropMarksPath(resting, t.scale),
                    [this](const QPainterPath &path) { m_cropMarks->setPath(path); });
+    m_animator.set(m_shownDraggedCropMarks, cropMarksPath(dragged, t.scale),
+                   [this](const QPainterPath &path) { m_draggedCropMarks->setPath(path); });
 }
 
 void SheetCanvasView::syncItems(const std::vector<PlacedItem> &items, const ViewTransform &t, const Colors &c)

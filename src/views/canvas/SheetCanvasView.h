@@ -27,7 +27,6 @@ namespace canvas {
 class ItemChrome;
 class ItemImage;
 class HudItem;
-class MaskedPathItem;
 class PaperItem;
 } // namespace canvas
 
@@ -167,10 +166,13 @@ private:
     QGraphicsScene *m_scene = nullptr;
     canvas::PaperItem *m_paper = nullptr;
     QGraphicsRectItem *m_sheetClip = nullptr;
-    QGraphicsPathItem *m_cropMarks = nullptr;
+    QGraphicsPathItem *m_cropMarks = nullptr;        // of the items at rest
+    QGraphicsPathItem *m_draggedCropMarks = nullptr; // of the items under the pointer
+    QSet<QUuid> m_cropMarksLeftOut;                  // the dragged items, whose marks are not in m_cropMarks
+    double m_cropMarksScale = 0;
     QGraphicsRectItem *m_imageContainer = nullptr;
     QGraphicsPathItem *m_marginFill = nullptr;
-    canvas::MaskedPathItem *m_hatch = nullptr;
+    QGraphicsPathItem *m_hatch = nullptr;
     QGraphicsPathItem *m_printableBorder = nullptr;
     QGraphicsRectItem *m_chromeContainer = nullptr;
     std::array<QGraphicsPathItem *, 2> m_guides{}; // vertical, horizontal
@@ -178,14 +180,16 @@ private:
     QGraphicsPathItem *m_drop = nullptr;
     canvas::HudItem *m_hudBox = nullptr;
     QHash<QUuid, ItemLayers> m_itemLayers;
+    std::array<QGraphicsItem *, 4> m_cachedLayers{}; // drawn once and copied while they stay put
 
     // What is on screen, so that an animation can start from it.
     QRectF m_shownSheet;
     QPainterPath m_shownCropMarks;
+    QPainterPath m_shownDraggedCropMarks;
     QPainterPath m_shownRing;
     QPainterPath m_shownBorder;
-    QPainterPath m_shownHatch;
-    QSizeF m_hatchSize;
+    QRgb m_hatchColour = 0;
+    double m_hatchRatio = 0; // device pixels per view point of the hatch's tile
 
     canvas::CanvasAnimator m_animator; // after the items it animates: stops first
 };

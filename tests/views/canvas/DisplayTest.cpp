@@ -101,13 +101,10 @@ TEST_F(CanvasDisplayTest, MarginIndicationOnlyWithMarginsOnEverySide)
                QRectF(18 * s, 18 * s, (kA4.width - 36) * s, (kA4.height - 36) * s));
     EXPECT_EQ(pathLayer("printableBorder")->pen().dashPattern(), QList<qreal>({4, 3}));
     EXPECT_EQ(pathLayer("marginFill")->path().fillRule(), Qt::OddEvenFill);
-    // The hatch is made again only when the sheet's size on screen changes.
-    const QPainterPath hatch = pathLayer("hatch")->path();
-    view->sync(false);
-    EXPECT_EQ(pathLayer("hatch")->path(), hatch);
-    view->resize(800, 1000);
-    settle();
-    EXPECT_NE(pathLayer("hatch")->path(), hatch);
+    // The hatch fills the same ring as the tint, with a texture that does not
+    // depend on the sheet's size on screen.
+    EXPECT_EQ(pathLayer("hatch")->path(), pathLayer("marginFill")->path());
+    EXPECT_EQ(pathLayer("hatch")->brush().style(), Qt::TexturePattern);
 }
 
 TEST_F(CanvasDisplayTest, CropMarksFollowEveryItem)
@@ -164,5 +161,12 @@ TEST_F(CanvasDisplayTest, ScreenshotMatchesTheSheetGeometry)
     EXPECT_GE(tint.red(), 250);
     EXPECT_LT(tint.green(), 245);
     EXPECT_GT(tint.green(), 100);
+    // Along the top margin, every fifth view point or so crosses a hatch line.
+    int lines = 0;
+    const QPoint start = at(kA4.width / 4, 8).toPoint();
+    for (int x = start.x(); x < start.x() + 50; ++x)
+        lines += shot.pixelColor(x, start.y()).green() + 40 < tint.green();
+    EXPECT_GE(lines, 8);
+    EXPECT_LE(lines, 25);
     EXPECT_NE(colour(-20, 400).rgb(), QColor(Qt::white).rgb()); // left of the paper
 }

@@ -279,3 +279,29 @@ TEST_F(CanvasPointerTest, PanningMovesThePictureInsideItsFrameAsOneStepPerDrag)
     EXPECT_NEAR(itemById(a).crop->x, 0.15, 1e-9);
     EXPECT_EQ(itemById(a).crop->y, 0);
 }
+
+TEST_F(CanvasPointerTest, ADragMovesOnlyTheDraggedItemsCropMarks)
+{
+    model->setCropMarks(true);
+    settle();
+    const auto marks = [&](const char *role) { return pathLayer(role)->path(); };
+    ASSERT_EQ(marks("cropMarks").elementCount(), 2 * 2 * 8);
+    EXPECT_TRUE(marks("draggedCropMarks").isEmpty());
+
+    press(at(200, 300));
+    drag(at(230, 330));
+    const QPainterPath resting = marks("cropMarks");
+    EXPECT_EQ(resting.elementCount(), 2 * 8); // B's alone: A's marks travel with A
+    EXPECT_EQ(marks("draggedCropMarks").elementCount(), 2 * 8);
+    const QRectF before = marks("draggedCropMarks").boundingRect();
+    drag(at(260, 350));
+    EXPECT_EQ(marks("cropMarks"), resting);
+    const QPointF step = marks("draggedCropMarks").boundingRect().topLeft() - before.topLeft();
+    EXPECT_NEAR(step.x(), at(30, 0).x() - at(0, 0).x(), 0.01);
+    EXPECT_NEAR(step.y(), at(0, 20).y() - at(0, 0).y(), 0.01);
+
+    release(at(260, 350));
+    settle();
+    EXPECT_EQ(marks("cropMarks").elementCount(), 2 * 2 * 8);
+    EXPECT_TRUE(marks("draggedCropMarks").isEmpty());
+}
