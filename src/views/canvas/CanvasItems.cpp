@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <cmath>
+#include <cstring>
 
 namespace cartolo::canvas {
 
@@ -72,9 +73,15 @@ void PaperItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         std::vector<double> column(size_t(pixels.width()));
         for (int x = 0; x < pixels.width(); ++x)
             column[size_t(x)] = blurredSpan((x + 0.5) / ratio - kShadowReach, m_size.width());
+        double previousRow = -1;
         for (int y = 0; y < pixels.height(); ++y) {
             const double row = blurredSpan((y + 0.5) / ratio - kShadowReach, m_size.height()) * kShadowOpacity;
             auto *line = reinterpret_cast<QRgb *>(m_shadow.scanLine(y));
+            if (row == previousRow) { // all rows away from the edges: the window's first paint waited on them
+                std::memcpy(line, m_shadow.constScanLine(y - 1), size_t(m_shadow.bytesPerLine()));
+                continue;
+            }
+            previousRow = row;
             for (int x = 0; x < pixels.width(); ++x)
                 line[x] = qRgba(0, 0, 0, int(std::lround(row * column[size_t(x)] * 255)));
         }
