@@ -1,8 +1,11 @@
 // The window's import without a window: LayoutModel::addFiles to
 // importFinished, then the previews of the first sheet through PreviewCache,
-// as the canvas asks for them. One scenario per process, so that the peak
-// memory (VmHWM) is the import's own:
-//   window_import_bench import FILE...       time, peak, thumbnail and preview memory
+// as the canvas asks for them, while the late thumbnails (PDF pages') are
+// made behind them as the sheet strip asks for them. One scenario per
+// process, so that the peak memory (VmHWM) is the import's own:
+//   window_import_bench import FILE...       time, peak (at the first sheet and
+//                                            once the late thumbnails are made),
+//                                            thumbnail and preview memory
 //   window_import_bench anchor FILE...       the same import, then in-process
 //                                            vips_thumbnail making the same
 //                                            thumbnails (against the import up
@@ -40,6 +43,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -85,11 +89,15 @@ struct ImportResult {
     double importCpuSeconds = 0;
     double firstSheetSeconds = 0;
     double cpuSeconds = 0; // up to the first sheet's previews
+    double firstSheetPeakMB = 0;
+    // Until the late thumbnails (PDF pages') are all made, as the sheet strip asks for them.
+    double thumbnailsSeconds = 0;
+    double thumbnailsCpuSeconds = 0;
     int items = 0;
     int firstSheetItems = 0;
     double thumbnailMB = 0;
     double previewMB = 0;
-    double peakMB = 0;
+    double peakMB = 0; // after the late thumbnails
     QStringList firstSheetFiles;
 };
 
@@ -127,6 +135,7 @@ ImportResult runImport(const QStringList &files, const journal::Document *restor
             loop.quit();
     });
     double cpuBefore = 0;
+    std::vector<ItemSourcePtr> late; // what the sheet strip queues, in sheet order
     QObject::connect(&model, restore ? &LayoutModel::layoutRestored : &LayoutModel::importFinished, &loop, [&] {
         result.importSeconds = clock.nsecsElapsed() / 1e9;
         result.importCpuSeconds = processCpuSeconds() - cpuBefore;
@@ -137,6 +146,13 @@ ImportResult runImport(const QStringList &files, const journal::Document *restor
             else
                 waiting.insert(item.source.get());
         }
+        for (const Sheet &sheet : model.sheets()) {
+            for (const PlacedItem &item : sheet.items) {
+                if (item.source->awaitsThumbnail())
+                    late.push_back(item.source);
+            }
+        }
+        cache.queueThumbnails(late);
         if (waiting.empty())
             loop.quit();
     });
@@ -149,6 +165,20 @@ ImportResult runImport(const QStringList &files, const journal::Document *restor
     loop.exec();
     result.firstSheetSeconds = clock.nsecsElapsed() / 1e9;
     result.cpuSeconds = processCpuSeconds() - cpuBefore;
+    result.firstSheetPeakMB = peakMemoryMB();
+
+    const auto awaited = [&late] {
+        return std::any_of(late.begin(), late.end(), [](const ItemSourcePtr &s) { return s->awaitsThumbnail(); });
+    };
+    QEventLoop thumbnails;
+    QObject::connect(&cache, &PreviewCache::thumbnailReady, &thumbnails, [&] {
+        if (!awaited())
+            thumbnails.quit();
+    });
+    if (awaited())
+        thumbnails.exec();
+    result.thumbnailsSeconds = clock.nsecsElapsed() / 1e9;
+    result.thumbnailsCpuSeconds = processCpuSeconds() - cpuBefore;
     result.peakMB = peakMemoryMB();
 
     std::set<const ItemSource *> seen;
@@ -156,7 +186,7 @@ ImportResult runImport(const QStringList &files, const journal::Document *restor
         for (const PlacedItem &item : sheet.items) {
             ++result.items;
             if (seen.insert(item.source.get()).second)
-                result.thumbnailMB += megabytes(item.source->thumbnail);
+                result.thumbnailMB += megabytes(item.source->currentThumbnail());
         }
     }
     for (const PlacedItem &item : model.sheets()[size_t(model.currentSheetIndex())].items) {
@@ -274,10 +304,11 @@ int main(int argc, char **argv)
     }
 
     const ImportResult r = runImport(files);
-    std::printf("files %lld items %d firstSheetItems %d import %.3f s firstSheet %.3f s cpu %.3f s peak %.1f MB "
-                "thumbnails %.1f MB firstSheetPreviews %.1f MB\n",
+    std::printf("files %lld items %d firstSheetItems %d import %.3f s firstSheet %.3f s cpu %.3f s firstSheetPeak "
+                "%.1f MB lateThumbnailsDone %.3f s cpu %.3f s peak %.1f MB thumbnails %.1f MB firstSheetPreviews %.1f MB\n",
                 qlonglong(files.size()), r.items, r.firstSheetItems, r.importSeconds, r.firstSheetSeconds,
-                r.cpuSeconds, r.peakMB, r.thumbnailMB, r.previewMB);
+                r.cpuSeconds, r.firstSheetPeakMB, r.thumbnailsSeconds, r.thumbnailsCpuSeconds, r.peakMB, r.thumbnailMB,
+                r.previewMB);
     if (journaled) {
         const ImportResult back = runImport(files, &*journaled);
         std::printf("restored items %d firstSheetItems %d restore %.3f s firstSheet %.3f s cpu %.3f s; "

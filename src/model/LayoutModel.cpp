@@ -66,8 +66,9 @@ LayoutModel::LayoutModel(Dependencies deps, QObject *parent)
       m_makeSetup(deps.makeSetup ? std::move(deps.makeSetup)
                                  : [](const SheetSettings &settings) { return PrinterService::makeSetup(settings); }),
       m_submitPrint(deps.submitPrint ? std::move(deps.submitPrint) : PrintSubmitter(&submitPrintJob)),
-      m_loadFile(deps.loadFile ? std::move(deps.loadFile)
-                               : Dependencies::FileLoader([](const QString &path) { return ItemSources::loadFile(path); })),
+      m_loadFile(deps.loadFile ? std::move(deps.loadFile) : Dependencies::FileLoader([](const QString &path) {
+          return ItemSources::loadFile(path, {.pdfThumbnailsLater = true});
+      })),
       m_listPrinters(deps.listPrinters ? std::move(deps.listPrinters) : Dependencies::PrinterLister([] {
           const CupsPrinters printers;
           return PrinterList{printers.printerNames(), PrinterService::defaultPrinterName(printers), printers.isSilent()};

@@ -49,7 +49,7 @@ struct LayoutModelDependencies {
     QString preferencesFile;          // INI file; empty: the user's store
     SetupProvider makeSetup;          // PrinterService::makeSetup
     PrintSubmitter submitPrint;       // submitPrintJob (CUPS)
-    FileLoader loadFile;              // ItemSources::loadFile; called on worker threads
+    FileLoader loadFile;              // ItemSources::loadFile, PDF pages' thumbnails later; on worker threads
     PrinterLister listPrinters;       // PrinterService::printerNames and defaultPrinterName
     // Whether makeSetup and listPrinters run on a worker thread, the model
     // keeping an estimate (no printer, estimated margins) until the answer

@@ -15,6 +15,7 @@ namespace {
 constexpr double kMarkGap = 1.5 * kPointsPerMM;
 constexpr double kMarkEnd = 5.5 * kPointsPerMM;
 constexpr double kMarkLineWidth = 0.3;
+constexpr double kPendingGrey = 0.88;
 
 // Paints `surface` of `pixels` stretched into the local rectangle (0, 0, w, h).
 void paintStretched(cairo_t *cr, cairo_surface_t *surface, Size pixels, double w, double h)
@@ -65,7 +66,14 @@ void drawItem(cairo_t *cr, const PlacedItem &item, RenderQuality quality, Previe
     }
 
     if (quality == RenderQuality::thumbnails) {
-        paintBitmap(cr, source.thumbnail, w, h);
+        if (source.awaitsThumbnail()) {
+            // A grey page until its thumbnail comes.
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_set_source_rgb(cr, kPendingGrey, kPendingGrey, kPendingGrey);
+            cairo_fill(cr);
+        } else {
+            paintBitmap(cr, source.currentThumbnail(), w, h);
+        }
     } else if (const auto *page = std::get_if<ItemSource::PdfPage>(&source.content)) {
         const Size natural = source.naturalSize;
         if (page->document && natural.width > 0 && natural.height > 0) {

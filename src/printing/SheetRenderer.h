@@ -20,7 +20,8 @@ namespace SheetRenderer {
 
 enum class RenderQuality {
     full,       // pictures from the previews, PDF pages as vectors
-    thumbnails, // every item from its source's thumbnail; costs no decoding
+    thumbnails, // every item from its source's thumbnail, grey while a late one is
+                // still to come; costs no decoding
 };
 
 // A white bitmap of the sheet whose longer side is `maxPixelSize` pixels,

@@ -320,8 +320,10 @@ Loaded pdfSources(const QString &path, const LoadOptions &options)
                                         .arg(index + 1);
         source->naturalSize = document->displayedSize(index);
         source->previewSize = PdfDocument::previewSize(source->naturalSize, kPdfPreviewPixels);
-        if (options.thumbnails)
-            source->thumbnail = document->render(index, source->naturalSize, thumbnailSize(*source));
+        if (options.thumbnails && options.pdfThumbnailsLater)
+            source->lateThumbnail = std::make_shared<LateThumbnail>();
+        else if (options.thumbnails)
+            source->thumbnail = makePageThumbnail(*source);
         loaded.sources.push_back(source);
     }
     if (loaded.sources.empty())
@@ -332,6 +334,13 @@ Loaded pdfSources(const QString &path, const LoadOptions &options)
 } // namespace
 
 Size thumbnailSize(const ItemSource &source) { return reducedSize(source.previewSize, kThumbnailPixels); }
+
+BitmapPtr makePageThumbnail(const ItemSource &source)
+{
+    const auto *page = std::get_if<ItemSource::PdfPage>(&source.content);
+    return page && page->document ? page->document->render(page->pageIndex, source.naturalSize, thumbnailSize(source))
+                                  : nullptr;
+}
 
 Loaded loadFile(const QString &path, const LoadOptions &options)
 {

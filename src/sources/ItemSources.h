@@ -25,9 +25,13 @@ inline constexpr double kMaxPlausibleDpi = 100000;
 // Loading reads sizes and makes the 200 px thumbnail; previews are made when
 // shown (PreviewCache). Tools that never show anything (the command line)
 // ask for no thumbnails: the layout is the same and loading far cheaper, since
-// only headers are read.
+// only headers are read. The window leaves PDF pages' thumbnails for later
+// (ItemSource::lateThumbnail): drawing every page of a long document would
+// hold up its first sheet for seconds, while the sizes come from the page
+// dictionaries alone.
 struct LoadOptions {
     bool thumbnails = true;
+    bool pdfThumbnailsLater = false;
 };
 
 // The sources a file gives; when none, why not.
@@ -44,6 +48,11 @@ struct Loaded {
 // The pixels of the source's thumbnail, from its preview size: what loading
 // makes when it makes one.
 Size thumbnailSize(const ItemSource &source);
+
+// A PDF page's thumbnail as loading makes it: the page drawn at
+// thumbnailSize. Null for pictures and when it cannot be made.
+// PreviewCache::thumbnail makes late thumbnails with it.
+BitmapPtr makePageThumbnail(const ItemSource &source);
 
 // Chooses the loader by the type the file's name gives: a name of PDF type is
 // only ever read as a PDF; anything else is tried as a picture, then as a PDF.

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <limits>
+
 namespace cartolo {
 
 namespace {
@@ -13,6 +15,12 @@ std::int64_t bytesOf(const BitmapPtr &bitmap)
 {
     return bitmap ? std::int64_t(bitmap->stride()) * bitmap->height() : 0;
 }
+
+// Below every preview, whose priorities count up from 1.
+constexpr int kThumbnailPriority = std::numeric_limits<int>::min();
+// Views ask for what they show, a screenful; older asks beyond this are
+// dropped, to be asked again when shown again.
+constexpr std::size_t kMaxShownThumbnails = 256;
 
 } // namespace
 
@@ -38,6 +46,10 @@ PreviewCache::PreviewCache(std::int64_t budgetBytes, QObject *parent)
 
 PreviewCache::~PreviewCache()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true; // a thumbnail being made queues no next one
+    }
     m_pool.clear();
     m_pool.waitForDone();
 }
@@ -199,6 +211,76 @@ std::int64_t PreviewCache::usedBytes() const
 {
     std::lock_guard lock(m_mutex);
     return m_used;
+}
+
+BitmapPtr PreviewCache::thumbnail(const ItemSourcePtr &source)
+{
+    if (!source || !source->awaitsThumbnail())
+        return source ? source->currentThumbnail() : nullptr;
+    std::lock_guard lock(m_mutex);
+    if (m_shownKeys.insert(source.get()).second) {
+        m_shownThumbnails.push_front({source.get(), source});
+        if (m_shownThumbnails.size() > kMaxShownThumbnails) {
+            m_shownKeys.erase(m_shownThumbnails.back().key);
+            m_shownThumbnails.pop_back();
+        }
+    }
+    startThumbnail();
+    return nullptr;
+}
+
+void PreviewCache::queueThumbnails(const std::vector<ItemSourcePtr> &sources)
+{
+    std::lock_guard lock(m_mutex);
+    for (const ItemSourcePtr &source : sources) {
+        if (source && source->awaitsThumbnail() && m_queuedKeys.insert(source.get()).second)
+            m_queuedThumbnails.push_back({source.get(), source});
+    }
+    startThumbnail();
+}
+
+ItemSourcePtr PreviewCache::nextThumbnail()
+{
+    for (auto [queue, keys] : {std::pair{&m_shownThumbnails, &m_shownKeys}, {&m_queuedThumbnails, &m_queuedKeys}}) {
+        while (!queue->empty()) {
+            const QueuedThumbnail next = queue->front();
+            queue->pop_front();
+            keys->erase(next.key);
+            // Gone, or made already through the other queue.
+            if (ItemSourcePtr source = next.source.lock(); source && source->awaitsThumbnail())
+                return source;
+        }
+    }
+    return nullptr;
+}
+
+void PreviewCache::startThumbnail()
+{
+    if (m_thumbnailRunning || m_stopping || (m_shownThumbnails.empty() && m_queuedThumbnails.empty()))
+        return;
+    m_thumbnailRunning = true;
+    m_pool.start([this] { makeThumbnail(); }, kThumbnailPriority);
+}
+
+void PreviewCache::makeThumbnail()
+{
+    ItemSourcePtr source;
+    {
+        std::lock_guard lock(m_mutex);
+        source = nextThumbnail();
+        if (!source) {
+            m_thumbnailRunning = false;
+            return;
+        }
+    }
+    source->lateThumbnail->settle(ItemSources::makePageThumbnail(*source));
+    const ItemSource *key = source.get();
+    QMetaObject::invokeMethod(this, [this, key] { Q_EMIT thumbnailReady(key); }, Qt::QueuedConnection);
+    source.reset();
+    // One per task: the next one queues behind the previews asked for meanwhile.
+    std::lock_guard lock(m_mutex);
+    m_thumbnailRunning = false;
+    startThumbnail();
 }
 
 void PreviewCache::waitForIdle() { m_pool.waitForDone(); }

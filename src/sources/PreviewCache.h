@@ -4,6 +4,11 @@
 // previews would take gigabytes. The cache holds them within a memory budget,
 // the least recently used going first; a preview still held elsewhere (a view
 // showing it) is found again without being made anew.
+//
+// It also makes the late thumbnails of PDF pages (ItemSource::lateThumbnail)
+// on the same threads, below every preview and one at a time: those a view
+// shows now first, then those queued for later. The queue holds no pixels,
+// and a thumbnail, once made, lives in its source.
 
 #include "document/ItemSource.h"
 
@@ -11,9 +16,12 @@
 #include <QThreadPool>
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace cartolo {
 
@@ -46,11 +54,20 @@ public:
     std::int64_t budget() const;
     std::int64_t usedBytes() const;
 
-    // Blocks until every scheduled preview is made (tests, benchmarks).
+    // GUI thread. The source's thumbnail as far as it is made; while its late
+    // thumbnail is not, null, and it is made before those only queued, the
+    // latest asked for first; thumbnailReady(source) follows.
+    BitmapPtr thumbnail(const ItemSourcePtr &source);
+    // Queues the late thumbnails of `sources` still to come, in this order,
+    // behind those already queued.
+    void queueThumbnails(const std::vector<ItemSourcePtr> &sources);
+
+    // Blocks until every scheduled preview and thumbnail is made (tests, benchmarks).
     void waitForIdle();
 
 Q_SIGNALS:
     void previewReady(const cartolo::ItemSource *source);
+    void thumbnailReady(const cartolo::ItemSource *source);
 
 private:
     struct Entry {
@@ -69,6 +86,16 @@ private:
     void makeRoom(); // with m_mutex held
     void run(const std::weak_ptr<const ItemSource> &source, const ItemSource *key);
 
+    struct QueuedThumbnail {
+        const ItemSource *key;
+        std::weak_ptr<const ItemSource> source;
+    };
+    using ThumbnailQueue = std::deque<QueuedThumbnail>;
+    // With m_mutex held: the next thumbnail still to make, taken off its queue.
+    ItemSourcePtr nextThumbnail();
+    void startThumbnail(); // with m_mutex held
+    void makeThumbnail();
+
     mutable std::mutex m_mutex;
     std::unordered_map<const ItemSource *, Entry> m_entries;
     std::list<const ItemSource *> m_uses; // most recent first
@@ -76,6 +103,11 @@ private:
     std::int64_t m_budget;
     std::int64_t m_used = 0;
     int m_order = 0; // later requests run first: the sheet shown now matters most
+    ThumbnailQueue m_shownThumbnails;  // asked for by views, the latest first; kept short
+    ThumbnailQueue m_queuedThumbnails; // in the order given
+    std::unordered_set<const ItemSource *> m_shownKeys, m_queuedKeys;
+    bool m_thumbnailRunning = false; // one at a time, so that a core stays for the previews
+    bool m_stopping = false;
     QThreadPool m_pool;
 };
 

@@ -2,6 +2,9 @@
 // Fixtures at 72 ppi: red.png 60 x 40, blue.jpg 30 x 50; two-pages.pdf 100 x 200 and 300 x 100.
 #include "ModelFixture.h"
 
+#include "sources/ItemSources.h"
+#include "sources/PreviewCache.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QMimeData>
@@ -60,6 +63,48 @@ TEST_F(ImportTest, FilesArriveInFileAndPageOrderAsOneStep)
     EXPECT_EQ(stack.count(), 1);
     EXPECT_EQ(stack.undoText(), QStringLiteral("Add Items"));
     EXPECT_EQ(noticeText(), QStringLiteral("Could not read “notes.txt”: not a picture or PDF."));
+}
+
+// A long PDF's sheets come from its page sizes alone: no page is drawn before
+// importFinished, the first sheet's preview needs none of the others, and the
+// thumbnails made later are those loading made before.
+TEST_F(ImportTest, APdfsPageThumbnailsComeAfterItsFirstSheet)
+{
+    // 450 x 600 points: one page per A4 sheet.
+    const QString path = writeRedPdf(dir.filePath(QStringLiteral("long.pdf")), 12, {450, 600});
+    addFilesAndWait({QUrl::fromLocalFile(path)});
+    ASSERT_EQ(itemCounts(), std::vector<size_t>(12, 1));
+    std::vector<ItemSourcePtr> pages;
+    for (const Sheet &sheet : model->sheets())
+        pages.push_back(sheet.items[0].source);
+    for (const ItemSourcePtr &page : pages) {
+        EXPECT_TRUE(page->awaitsThumbnail());
+        EXPECT_FALSE(page->currentThumbnail());
+    }
+
+    PreviewCache cache;
+    QSignalSpy previews(&cache, &PreviewCache::previewReady);
+    EXPECT_FALSE(cache.preview(pages[0]));
+    ASSERT_TRUE(previews.wait(20000));
+    EXPECT_TRUE(cache.preview(pages[0]));
+    for (const ItemSourcePtr &page : pages)
+        EXPECT_TRUE(page->awaitsThumbnail());
+
+    // Queued as the sheet strip queues them, each made once.
+    QSignalSpy thumbnails(&cache, &PreviewCache::thumbnailReady);
+    cache.queueThumbnails(pages);
+    cache.queueThumbnails(pages);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thumbnails.size() >= 12; }, 20000));
+    EXPECT_FALSE(thumbnails.wait(200));
+    const std::vector<ItemSourcePtr> loaded = ItemSources::loadPDF(path);
+    ASSERT_EQ(loaded.size(), pages.size());
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_FALSE(pages[i]->awaitsThumbnail()) << i;
+        const BitmapPtr late = pages[i]->currentThumbnail();
+        ASSERT_TRUE(late && loaded[i]->thumbnail) << i;
+        EXPECT_EQ(Bitmap::toImage(late), Bitmap::toImage(loaded[i]->thumbnail)) << i;
+        EXPECT_EQ(cache.thumbnail(pages[i]), late) << i;
+    }
 }
 
 TEST_F(ImportTest, FilesThatGiveNothingAreNamedWithWhyAndNothingIsLost)

@@ -2,11 +2,14 @@
 
 #include "model/LayoutModel.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -176,6 +179,21 @@ protected:
     }
 
     QString noticeText() const { return model->notice().value_or(QString()); }
+
+    // A PDF of `pages` red pages of `size` points, written by cairo.
+    static QString writeRedPdf(const QString &path, int pages, Size size)
+    {
+        cairo_surface_t *surface = cairo_pdf_surface_create(QFile::encodeName(path).constData(), size.width, size.height);
+        cairo_t *cr = cairo_create(surface);
+        for (int i = 0; i < pages; ++i) {
+            cairo_set_source_rgb(cr, 1, 0, 0);
+            cairo_paint(cr);
+            cairo_show_page(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        return path;
+    }
 };
 
 } // namespace cartolo::test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 
 namespace cartolo {
 namespace {
@@ -63,6 +65,35 @@ TEST(SheetRenderer, ThumbnailDrawsSourceThumbnailsTurnedAndStacked)
     EXPECT_EQ(at(320, 50), 'R');
     EXPECT_EQ(at(480, 150), 'R'); // above's top left, not below's bottom right
     EXPECT_EQ(at(50, 50), 'W');
+}
+
+TEST(SheetRenderer, ALateThumbnailIsGreyUntilItComes)
+{
+    struct Case {
+        const char *what;
+        std::optional<BitmapPtr> settled; // absent: still to come
+        char expected;
+    };
+    const Case cases[] = {
+        {"to come", std::nullopt, 'g'},
+        {"come", quadrantBitmap(40, 30), 'R'},
+        {"failed", BitmapPtr(), 'W'},
+    };
+    for (const Case &c : cases) {
+        auto source = std::make_shared<ItemSource>(*imageSource(QStringLiteral("/nonexistent/page.pdf"), {400, 300}));
+        source->lateThumbnail = std::make_shared<LateThumbnail>();
+        if (c.settled)
+            source->lateThumbnail->settle(*c.settled);
+        const BitmapPtr thumb = SheetRenderer::thumbnail(sheetOf({itemAt(source, {300, 150}, 400)}), {600, 300}, 600);
+        ASSERT_TRUE(thumb) << c.what;
+        const QImage image = Bitmap::toImage(thumb);
+        const QColor inside = image.pixelColor(150, 50); // the top-left quarter
+        const bool grey = inside.red() == inside.green() && inside.green() == inside.blue() && inside.red() > 200
+                          && inside.red() < 240;
+        const char seen = grey ? 'g' : colorName(inside);
+        EXPECT_EQ(seen, c.expected) << c.what;
+        EXPECT_EQ(colorName(image.pixelColor(50, 50)), 'W') << c.what; // beside the item
+    }
 }
 
 TEST(SheetRenderer, CropMarksAreStrokedBeforeTheItemsWithoutACache)

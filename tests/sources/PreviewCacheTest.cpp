@@ -94,6 +94,36 @@ TEST(PreviewCache, PreviewArrivesFromAWorkerThread)
     EXPECT_FALSE(cache.cached(*pages[1]));
 }
 
+TEST(PreviewCache, LateThumbnailsOnScreenComeBeforeThoseQueued)
+{
+    PreviewCache cache;
+    QSignalSpy ready(&cache, &PreviewCache::thumbnailReady);
+    const auto pages = ItemSources::loadPDF(fixture("report.pdf"), {.pdfThumbnailsLater = true});
+    ASSERT_EQ(pages.size(), 3u);
+    const ItemSourcePtr photo = ItemSources::loadImage(fixture("photo-orientation6-300dpi.jpg"),
+                                                       {.pdfThumbnailsLater = true});
+    ASSERT_TRUE(photo && photo->thumbnail); // pictures have theirs at once
+    EXPECT_FALSE(photo->lateThumbnail);
+    EXPECT_EQ(cache.thumbnail(photo), photo->thumbnail);
+
+    // One is made at a time: the first queued may be under way already, the
+    // one a view shows comes next at the latest.
+    cache.queueThumbnails(pages);
+    EXPECT_FALSE(cache.thumbnail(pages[2]));
+    while (ready.size() < 3)
+        ASSERT_TRUE(ready.wait(20000));
+    EXPECT_FALSE(ready.wait(200));
+    const auto arrived = [&](int i) { return ready.at(i).at(0).value<const ItemSource *>(); };
+    EXPECT_TRUE(arrived(0) == pages[2].get() || arrived(1) == pages[2].get());
+    EXPECT_EQ(arrived(2), pages[1].get());
+    for (const ItemSourcePtr &page : pages) {
+        const BitmapPtr thumbnail = cache.thumbnail(page);
+        ASSERT_TRUE(thumbnail);
+        EXPECT_EQ(thumbnail->width(), int(ItemSources::thumbnailSize(*page).width));
+        EXPECT_EQ(thumbnail->height(), int(ItemSources::thumbnailSize(*page).height));
+    }
+}
+
 TEST(PreviewCache, AFailedPreviewIsNotRetried)
 {
     PreviewCache cache;

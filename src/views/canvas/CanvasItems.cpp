@@ -30,7 +30,8 @@ QImage sourceImage(const ItemSourcePtr &source)
 {
     if (const BitmapPtr preview = PreviewCache::shared().preview(source))
         return Bitmap::toImage(preview);
-    return source->thumbnail ? Bitmap::toImage(source->thumbnail) : QImage();
+    const BitmapPtr thumbnail = source->currentThumbnail();
+    return thumbnail ? Bitmap::toImage(thumbnail) : QImage();
 }
 
 // Share of a Gaussian-blurred unit step [0, length] at u.

@@ -1,6 +1,7 @@
 #include "SheetStrip.h"
 
 #include "model/LayoutModel.h"
+#include "sources/PreviewCache.h"
 #include "views/strip/SheetTile.h"
 #include "views/style/PanelPalette.h"
 #include "views/style/ThemeIcons.h"
@@ -68,6 +69,10 @@ SheetStrip::SheetStrip(LayoutModel &model, QWidget *parent)
     connect(m_scroll, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &x) { horizontalScrollBar()->setValue(x.toInt()); });
 
+    connect(&PreviewCache::shared(), &PreviewCache::thumbnailReady, this, [this](const ItemSource *source) {
+        m_arrived.insert(source);
+        m_render->start();
+    });
     connect(&m_model, &LayoutModel::sheetsChanged, this, &SheetStrip::sync);
     connect(&m_model, &LayoutModel::settingsChanged, this, &SheetStrip::sync);
     connect(&m_model, &LayoutModel::currentSheetIndexChanged, this, [this] {
@@ -151,12 +156,26 @@ void SheetStrip::sync()
 void SheetStrip::renderStaleThumbnails()
 {
     m_render->stop();
+    if (!m_arrived.isEmpty()) {
+        for (SheetTile *tile : m_order) {
+            const std::vector<ItemSourcePtr> &awaited = tile->awaitedSources();
+            if (std::any_of(awaited.begin(), awaited.end(),
+                            [this](const ItemSourcePtr &source) { return m_arrived.contains(source.get()); }))
+                tile->thumbnailArrived();
+        }
+        m_arrived.clear();
+    }
+    std::vector<ItemSourcePtr> awaited;
     for (SheetTile *tile : m_order) {
         if (tile->isStale()) {
             tile->renderThumbnail();
             ++m_renderCount;
+            awaited.insert(awaited.end(), tile->awaitedSources().begin(), tile->awaitedSources().end());
         }
     }
+    // Every sheet's, in sheet order, behind those on screen.
+    if (!awaited.empty())
+        PreviewCache::shared().queueThumbnails(awaited);
 }
 
 void SheetStrip::scrollToCurrent()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QScrollArea>
+#include <QSet>
 #include <QUuid>
 
 #include <memory>
@@ -17,6 +18,7 @@ namespace cartolo {
 
 class LayoutModel;
 class SheetTile;
+struct ItemSource;
 
 // The row of sheet thumbnails along the bottom of the window. It keeps one
 // tile per sheet id, so a change re-renders only the tiles whose sheet
@@ -59,6 +61,7 @@ private:
     QTimer *m_render;
     QHash<QUuid, SheetTile *> m_tiles;
     std::vector<SheetTile *> m_order;
+    QSet<const ItemSource *> m_arrived; // late thumbnails made since the last render
     int m_renderCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "SheetTile.h"
 
 #include "printing/SheetRenderer.h"
+#include "sources/PreviewCache.h"
 #include "views/style/PanelPalette.h"
 
 #include <QAccessible>
@@ -8,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace cartolo {
 
@@ -90,6 +93,12 @@ void SheetTile::renderThumbnail()
     m_thumbnail = Bitmap::toImage(SheetRenderer::thumbnail(m_value.sheet, m_value.sheetSize, kThumbnailPixels));
     m_thumbnail.setDevicePixelRatio(double(kThumbnailPixels) / kFrameHeight);
     m_stale = false;
+    m_awaited.clear();
+    for (const PlacedItem &item : m_value.sheet.items) {
+        if (item.source && item.source->awaitsThumbnail()
+            && std::find(m_awaited.begin(), m_awaited.end(), item.source) == m_awaited.end())
+            m_awaited.push_back(item.source);
+    }
     update();
 }
 
@@ -127,6 +136,10 @@ void SheetTile::paintEvent(QPaintEvent *)
     const QPalette &pal = palette();
     const QColor accent = PanelPalette::accent(pal);
     const QColor secondary = PanelPalette::secondaryText(pal);
+
+    // Shown now: these come before the thumbnails of tiles off screen.
+    for (const ItemSourcePtr &source : m_awaited)
+        PreviewCache::shared().thumbnail(source);
 
     const QRectF thumb = thumbnailRect();
     if (!thumb.isEmpty()) {

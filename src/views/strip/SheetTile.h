@@ -37,6 +37,11 @@ public:
     const Value &value() const { return m_value; }
     bool isStale() const { return m_stale; }
     void renderThumbnail();
+    // The sources drawn grey in the thumbnail, their own thumbnails still to
+    // come; painting the tile asks for them first.
+    const std::vector<ItemSourcePtr> &awaitedSources() const { return m_awaited; }
+    // One of them came: the thumbnail goes stale.
+    void thumbnailArrived() { m_stale = true; }
     // Null when the sheet could not be rendered.
     const QImage &thumbnail() const { return m_thumbnail; }
 
@@ -64,6 +69,7 @@ private:
     bool m_hasValue = false;
     bool m_stale = false;
     QImage m_thumbnail;
+    std::vector<ItemSourcePtr> m_awaited;
 };
 
 } // namespace cartolo

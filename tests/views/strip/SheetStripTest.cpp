@@ -187,6 +187,31 @@ TEST_F(SheetStripTest, ThumbnailSizeFollowsThePaper)
     }
 }
 
+// The window's import leaves PDF pages' thumbnails for later: tiles show the
+// pages grey at first, then every one fills in as the thumbnails come.
+TEST_F(SheetStripTest, ImportedPagesFillInAsTheirThumbnailsCome)
+{
+    show(400); // a few tiles on screen, the rest beyond
+    const QString path = writeRedPdf(dir.filePath(QStringLiteral("long.pdf")), 20, {450, 600});
+    QSignalSpy finished(model.get(), &LayoutModel::importFinished);
+    model->addFiles({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_EQ(strip->tiles().size(), 20u);
+    const auto filledIn = [this] {
+        return std::all_of(strip->tiles().begin(), strip->tiles().end(),
+                           [](const SheetTile *t) { return t->awaitedSources().empty() && !t->isStale(); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(filledIn, 30000));
+    const Size sheet = model->sheetSize();
+    for (int i = 0; i < 20; ++i) {
+        const QImage &thumb = tile(i)->thumbnail();
+        const Point centre = model->sheets()[size_t(i)].items.at(0).center;
+        const QColor at = thumb.pixelColor(int(centre.x / sheet.width * thumb.width()),
+                                           int(centre.y / sheet.height * thumb.height()));
+        EXPECT_TRUE(at.red() > 200 && at.green() < 60 && at.blue() < 60) << i << " " << at.name().toStdString();
+    }
+}
+
 TEST_F(SheetStripTest, ClickSelectsAndTheStripCentresTheCurrentTile)
 {
     makeSheets(std::vector<int>(12, 0), 0);
