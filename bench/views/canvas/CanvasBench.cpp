@@ -118,6 +118,45 @@ void BM_MoveDragEvent(benchmark::State &state)
     state.counters["pixels/event"] = counter.area / double(state.iterations());
 }
 
+// One pointer-move event of an Alt-drag panning a photo in a frame that shows
+// its middle half: the picture under the pointer changes at every event.
+void BM_PanDragEvent(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<LayoutModel> model = bench::makeModel(dir);
+    QImage photo(2048, 1536, QImage::Format_RGB32);
+    {
+        QPainter painter(&photo);
+        QLinearGradient gradient(0, 0, 2048, 1536);
+        gradient.setColorAt(0, Qt::darkCyan);
+        gradient.setColorAt(1, Qt::yellow);
+        painter.fillRect(photo.rect(), gradient);
+    }
+    const ItemSourcePtr source = ItemSources::fromImage(photo, QStringLiteral("photo"));
+    PreviewCache::shared().previewNow(source);
+    const Size sheet = model->sheetSize();
+    const Point centre{sheet.width / 2, sheet.height / 2};
+    const PlacedItem item = PlacedItem::make(source, centre, sheet.width - 60);
+    model->perform(QStringLiteral("Add"), [&](std::vector<PlacedItem> &items) { items.push_back(item); });
+    model->setCrop(item.id, {0.25, 0.25, 0.5, 0.5});
+    SheetCanvasView view(*model);
+    view.resize(1200, 900);
+    view.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QPointF start = view.toView(centre);
+    bench::sendMouse(view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::AltModifier);
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = 4.0 * (step++ % 20) - 40;
+        bench::sendMouse(view, QEvent::MouseMove, start + QPointF(dx, dx / 2), Qt::NoButton, Qt::LeftButton,
+                         Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    bench::sendMouse(view, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton, Qt::AltModifier);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -132,8 +171,12 @@ int main(int argc, char **argv)
     for (const int items : {20, 200, 1000})
         drag->Args({items, 0});
     drag->Args({1000, 1});
-    if (const int events = qEnvironmentVariableIntValue("CANVAS_BENCH_EVENTS"); events > 0)
+    auto *pan = benchmark::RegisterBenchmark("BM_PanDragEvent", BM_PanDragEvent);
+    pan->Unit(benchmark::kMillisecond);
+    if (const int events = qEnvironmentVariableIntValue("CANVAS_BENCH_EVENTS"); events > 0) {
         drag->Iterations(events);
+        pan->Iterations(events);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

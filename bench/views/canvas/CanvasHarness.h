@@ -29,9 +29,9 @@ inline std::unique_ptr<LayoutModel> makeModel(const QTemporaryDir &dir)
 }
 
 inline void sendMouse(SheetCanvasView &view, QEvent::Type type, QPointF pos, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
 {
-    QMouseEvent event(type, pos, view.viewport()->mapToGlobal(pos), button, buttons, {});
+    QMouseEvent event(type, pos, view.viewport()->mapToGlobal(pos), button, buttons, modifiers);
     QApplication::sendEvent(view.viewport(), &event);
 }
 

@@ -111,7 +111,6 @@ void ItemImage::setPart(const QRectF &part)
     if (part == m_part)
         return;
     m_part = part;
-    m_stale = true;
     update();
 }
 
@@ -124,7 +123,28 @@ void ItemImage::previewArrived()
 bool ItemImage::needsRescale() const
 {
     const QSize wanted = (m_size * m_paintedRatio).toSize();
-    return !m_scaled.isNull() && m_scaled.size() != wanted;
+    return !m_scaled.isNull() && (m_scaled.size() != wanted || m_scaledPart != m_part);
+}
+
+bool ItemImage::paintPanned(QPainter *painter, QSize wanted)
+{
+    // The whole picture reduced once to the scale the part is shown at; each
+    // pointer event of a pan then copies another part of it, where reducing
+    // the part anew cost a whole preview's reduction per event.
+    constexpr qint64 kMostPixels = 4096 * 4096;
+    const QSize whole(int(std::lround(wanted.width() / m_part.width())),
+                      int(std::lround(wanted.height() / m_part.height())));
+    if (whole.isEmpty() || qint64(whole.width()) * whole.height() > kMostPixels)
+        return false;
+    if (m_whole.size() != whole) {
+        const QImage image = m_source ? sourceImage(m_source) : QImage();
+        if (image.isNull())
+            return false;
+        m_whole = QPixmap::fromImage(image.scaled(whole, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    const QRectF part(m_part.x() * whole.width(), m_part.y() * whole.height(), wanted.width(), wanted.height());
+    painter->drawPixmap(rect(), m_whole, part);
+    return true;
 }
 
 void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
@@ -133,9 +153,13 @@ void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     const QSize wanted = (m_size * m_paintedRatio).toSize();
     if (wanted.isEmpty())
         return;
-    if (m_scaled.isNull() || m_stale || (!*m_live && m_scaled.size() != wanted)) {
+    if (!m_scaled.isNull() && !m_stale && *m_live && m_scaledPart != m_part && paintPanned(painter, wanted))
+        return;
+    if (m_scaled.isNull() || m_stale || m_scaledPart != m_part || (!*m_live && m_scaled.size() != wanted)) {
         // One good reduction per size keeps painting cheap and free of aliasing.
         m_stale = false;
+        m_scaledPart = m_part;
+        m_whole = QPixmap();
         QImage image = m_source ? sourceImage(m_source) : QImage();
         if (!image.isNull() && m_part != QRectF(0, 0, 1, 1)) {
             const QRectF pixels(m_part.x() * image.width(), m_part.y() * image.height(), m_part.width() * image.width(),

@@ -50,11 +50,14 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    bool paintPanned(QPainter *painter, QSize wanted);
     ItemSourcePtr m_source;
     const bool *m_live;
     QSizeF m_size;
     QRectF m_part{0, 0, 1, 1};
     QPixmap m_scaled;
+    QRectF m_scaledPart{0, 0, 1, 1}; // the part m_scaled shows
+    QPixmap m_whole;                 // while a pan lasts: the whole picture at the part's scale
     bool m_stale = false; // a better picture than m_scaled's is ready
     qreal m_paintedRatio = 1;
 };

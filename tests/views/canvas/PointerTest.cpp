@@ -2,6 +2,10 @@
 #include "CanvasFixture.h"
 
 #include "document/Units.h"
+#include "sources/ItemSources.h"
+#include "sources/PreviewCache.h"
+
+#include <QPainter>
 
 using namespace cartolo;
 using namespace cartolo::test;
@@ -304,4 +308,28 @@ TEST_F(CanvasPointerTest, ADragMovesOnlyTheDraggedItemsCropMarks)
     settle();
     EXPECT_EQ(marks("cropMarks").elementCount(), 2 * 2 * 8);
     EXPECT_TRUE(marks("draggedCropMarks").isEmpty());
+}
+
+TEST_F(CanvasPointerTest, APanShowsThePartUnderThePointerWhileItLasts)
+{
+    // A picture red on its left half and blue on its right, showing its left half.
+    QImage halves(80, 40, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    QPainter(&halves).fillRect(40, 0, 40, 40, Qt::blue);
+    const ItemSourcePtr source = ItemSources::fromImage(halves, QStringLiteral("halves"));
+    PreviewCache::shared().previewNow(source);
+    PlacedItem item = PlacedItem::make(source, {300, 500}, 100);
+    const QUuid id = put({item}).front();
+    ASSERT_TRUE(model->setCrop(id, {0, 0, 0.5, 1}));
+    settle();
+    const auto centre = [&] { return view->grab().toImage().pixelColor(at(300, 500).toPoint()); };
+    EXPECT_EQ(centre(), QColor(Qt::red));
+
+    press(at(300, 500), Qt::AltModifier);
+    drag(at(250, 500), Qt::AltModifier);
+    drag(at(150, 500), Qt::AltModifier); // a whole frame's width: the right half
+    EXPECT_EQ(centre(), QColor(Qt::blue)) << "while the pan lasts";
+    release(at(150, 500), Qt::AltModifier);
+    settle();
+    EXPECT_EQ(centre(), QColor(Qt::blue)) << "after it";
 }
