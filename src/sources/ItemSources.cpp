@@ -80,13 +80,19 @@ BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int lim
     return resized(qtimages::toBitmap(image), imagePreviewSize({double(image.width()), double(image.height())}, limit));
 }
 
+// The decoding below holds the whole shrunk picture at once, where libvips
+// streams it through the resize: only for pictures up to this many pixels
+// after the shrink (a thumbnail, a small photo's preview).
+constexpr double kScaledDecodePixels = 1 << 22;
+
 // `opened` decoded at 1/shrink by libjpeg-turbo from its bytes in memory,
 // with the header's orientation and profile; null when that is not done
 // here (then libvips decodes it).
 vips::ImagePtr decodeJpegScaled(const vips::OpenedImage &opened, int shrink)
 {
     const QByteArray bytes = opened.bytes();
-    if (bytes.isEmpty())
+    const VipsImage *stored = opened.image.get();
+    if (bytes.isEmpty() || double(stored->Xsize / shrink) * (stored->Ysize / shrink) > kScaledDecodePixels)
         return nullptr;
     vips::ImagePtr decoded = jpeg::decodeScaled(bytes, shrink);
     if (!decoded)
