@@ -44,7 +44,16 @@ QByteArray exifBlob(VipsImage *image)
     return QByteArray(static_cast<const char *>(data), qsizetype(length));
 }
 
-bool isHostileSize(int width, int height) { return double(width) * height > vips::kMaxImagePixels; }
+// A GIF's decoder holds its whole canvas at 4 bytes a pixel, however small the
+// thumbnail: a 78-byte file claiming 43577 x 14407 took 3.5 GB and half a
+// minute. No real GIF comes near this.
+constexpr double kMaxGifPixels = 64e6;
+
+bool isHostileSize(int width, int height, const QString &loader)
+{
+    const double limit = loader.startsWith(QLatin1String("gifload")) ? kMaxGifPixels : vips::kMaxImagePixels;
+    return double(width) * height > limit;
+}
 
 Size imagePreviewSize(Size pixels, int limit);
 BitmapPtr resized(const BitmapPtr &bitmap, Size size);
@@ -119,7 +128,7 @@ BitmapPtr decodeUpright(const QString &path, int limit, vips::OpenedImage opened
     if (!opened.image)
         return opened.failure == LoadFailure::notPictureOrPdf ? qtimages::decode(path, limit) : nullptr;
     const int longest = std::max(opened.image->Xsize, opened.image->Ysize);
-    if (isHostileSize(opened.image->Xsize, opened.image->Ysize))
+    if (isHostileSize(opened.image->Xsize, opened.image->Ysize, opened.loader))
         return nullptr;
     if (BitmapPtr small = smallPng(path, opened, limit))
         return small;
@@ -271,7 +280,7 @@ Loaded imageSource(const QString &path, const LoadOptions &options)
     const int ph = header.height;
     if (pw <= 0 || ph <= 0)
         return {{}, LoadFailure::damaged};
-    if (isHostileSize(pw, ph))
+    if (isHostileSize(pw, ph, header.opened.loader))
         return {{}, LoadFailure::tooLarge};
     const bool swap = header.orientation >= 5 && header.orientation <= 8;
 

@@ -228,6 +228,7 @@ vips::ImagePtr decodeScaled(const QByteArray &data, int shrink)
 {
     if (shrink != 2 && shrink != 4 && shrink != 8)
         return nullptr;
+    vips::ensureStarted(); // the decoded pixels become a libvips image
     Decompressor jpeg;
     QByteArray shorter; // outlives the decoding that reads it
     VipsImage *image = jpeg.created ? decode(jpeg.info, jpeg.errors, data, shorter, shrink) : nullptr;

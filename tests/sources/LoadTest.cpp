@@ -61,6 +61,15 @@ TEST(Load, HostileFilesGiveNoSourceQuicklyAndSayWhy)
         EXPECT_FALSE(ItemSources::loadImage(fixture(c.file))) << c.file;
     }
     EXPECT_TRUE(ItemSources::load(QStringLiteral(CARTOLO_TEST_DATA)).empty()); // a directory
+    // A 43-byte GIF whose one frame claims 20000 x 20000 pixels: its decoder would allocate them all.
+    QTemporaryDir dir;
+    const QString gif = dir.filePath(QStringLiteral("canvas-bomb.gif"));
+    QFile file(gif);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("474946383961" "204e" "204e" "800000" "000000ffffff"
+                                   "2c" "00000000" "204e" "204e" "00" "02024401" "00" "3b"));
+    file.close();
+    EXPECT_EQ(ItemSources::loadFile(gif).failure, LoadFailure::tooLarge);
     // JPEG bytes under a PDF name: never decoded as a picture
     EXPECT_EQ(ItemSources::loadFile(fixture("photo.pdf")).failure, LoadFailure::notPictureOrPdf);
     EXPECT_EQ(ItemSources::loadFile(fixture("report.pdf")).failure, LoadFailure::none);
