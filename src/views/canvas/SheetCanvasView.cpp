@@ -168,8 +168,9 @@ void SheetCanvasView::setUpLayers()
     m_hudBox = makeLayer<HudItem>(nullptr, "hud", 6);
     m_hudBox->setVisible(false);
     // What stays put during pointer work is drawn once and copied afterwards,
-    // as a compositor would: paper and shadow, margin tint and hatch, border.
-    m_cachedLayers = {m_paper, m_marginFill, m_hatch, m_printableBorder};
+    // as a compositor would: paper and shadow, the resting crop marks, margin
+    // tint and hatch, border.
+    m_cachedLayers = {m_paper, m_cropMarks, m_marginFill, m_hatch, m_printableBorder};
     for (QGraphicsItem *item : m_cachedLayers)
         item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_sheetClip),
