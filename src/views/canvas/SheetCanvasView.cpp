@@ -167,10 +167,11 @@ void SheetCanvasView::setUpLayers()
     m_drop->setVisible(false);
     m_hudBox = makeLayer<HudItem>(nullptr, "hud", 6);
     m_hudBox->setVisible(false);
-    // What stays put during pointer work is drawn once and copied afterwards,
-    // as a compositor would: paper and shadow, the resting crop marks, margin
-    // tint and hatch, border.
-    m_cachedLayers = {m_paper, m_cropMarks, m_marginFill, m_hatch, m_printableBorder};
+    // What stays put during pointer work and is costly to draw is drawn once
+    // and copied afterwards, as a compositor would: paper and shadow, the
+    // resting crop marks, the dashed border. The margin's tint and hatch are
+    // plain fills, cheaper to draw again than to keep as sheet-sized pixmaps.
+    m_cachedLayers = {m_paper, m_cropMarks, m_printableBorder};
     for (QGraphicsItem *item : m_cachedLayers)
         item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(m_paper), static_cast<QGraphicsItem *>(m_sheetClip),

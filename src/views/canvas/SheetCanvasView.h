@@ -180,7 +180,7 @@ private:
     QGraphicsPathItem *m_drop = nullptr;
     canvas::HudItem *m_hudBox = nullptr;
     QHash<QUuid, ItemLayers> m_itemLayers;
-    std::array<QGraphicsItem *, 5> m_cachedLayers{}; // drawn once and copied while they stay put
+    std::array<QGraphicsItem *, 3> m_cachedLayers{}; // drawn once and copied while they stay put
 
     // What is on screen, so that an animation can start from it.
     QRectF m_shownSheet;
