@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace cartolo::ItemSources {
@@ -55,6 +56,22 @@ bool isHostileSize(int width, int height, const QString &loader)
     return double(width) * height > limit;
 }
 
+// The opened file's bytes: from memory when it was read there, else from the
+// disk; null when the file no longer opens.
+std::unique_ptr<QIODevice> fileBytes(const vips::OpenedImage &opened, const QString &path)
+{
+    if (const QByteArray bytes = opened.bytes(); !bytes.isEmpty()) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        return buffer;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!files::openForReading(*file, path))
+        return nullptr;
+    return file;
+}
+
 Size imagePreviewSize(Size pixels, int limit);
 BitmapPtr resized(const BitmapPtr &bitmap, Size size);
 
@@ -71,14 +88,11 @@ BitmapPtr smallPng(const QString &path, const vips::OpenedImage &opened, int lim
     if (!opened.loader.startsWith(QLatin1String("pngload")) || vips::orientation(opened.image.get()) != 1
         || double(header->Xsize) * header->Ysize > kSmallPicturePixels || colour::profileOf(opened.image.get()))
         return nullptr;
-    QByteArray bytes = opened.bytes();
-    QBuffer buffer(&bytes);
-    QFile disk;
-    QIODevice &file = bytes.isEmpty() ? static_cast<QIODevice &>(disk) : buffer;
-    if (!(bytes.isEmpty() ? files::openForReading(disk, path) : buffer.open(QIODevice::ReadOnly)) || file.size() < 20
-        || !file.seek(file.size() - 8) || file.read(8) != QByteArray("IEND\xae\x42\x60\x82", 8) || !file.seek(0))
+    const std::unique_ptr<QIODevice> file = fileBytes(opened, path);
+    if (!file || file->size() < 20 || !file->seek(file->size() - 8)
+        || file->read(8) != QByteArray("IEND\xae\x42\x60\x82", 8) || !file->seek(0))
         return nullptr;
-    QImageReader reader(&file, "png");
+    QImageReader reader(file.get(), "png");
     reader.setAutoTransform(false);
     QImage image = reader.read();
     if (image.width() != header->Xsize || image.height() != header->Ysize)
@@ -251,13 +265,10 @@ PictureHeader readHeader(const QString &path, bool inMemory)
         header.width = vips_image_get_width(image);
         header.height = vips_image_get_height(image);
         header.orientation = vips::orientation(image);
-        if (QByteArray bytes = header.opened.bytes(); !bytes.isEmpty()) {
-            QBuffer file(&bytes);
-            file.open(QIODevice::ReadOnly);
-            header.stated = metadata::readResolution(file, header.opened.loader, exifBlob(image));
-        } else {
+        if (const std::unique_ptr<QIODevice> file = fileBytes(header.opened, path))
+            header.stated = metadata::readResolution(*file, header.opened.loader, exifBlob(image));
+        else
             header.stated = metadata::readResolution(path, header.opened.loader, exifBlob(image));
-        }
         return header;
     }
     header.failure = header.opened.failure;
