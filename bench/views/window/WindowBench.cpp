@@ -1,5 +1,9 @@
 // The programs the window-bench script times:
 //   window_bench empty           an empty QMainWindow of the window's size
+//   window_bench widgets         Qt's widgets alone, laid out as Cartolo's window is
+//                                (menus, a toolbar with theme icons, a canvas, a side
+//                                panel of fields): what any such window costs before
+//                                its own work
 //   window_bench window [FILE]   Cartolo's window, as `cartolo [FILE...]` starts it
 //   window_bench stalls FILE...  the window loading the files; prints the longest
 //                                event-loop stall while they load
@@ -10,12 +14,23 @@
 #include "views/window/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFormLayout>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QSplitter>
 #include <QTimer>
+#include <QToolBar>
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +72,56 @@ int runEmpty(int argc, char **argv)
     return app.exec();
 }
 
+int runWidgets(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1180, 920);
+    for (const char *title : {"&File", "&Edit", "&Arrange", "&Sheet", "&View", "&Help"}) {
+        QMenu *menu = window.menuBar()->addMenu(QString::fromLatin1(title));
+        for (int i = 0; i < 8; ++i)
+            menu->addAction(QStringLiteral("Action %1").arg(i), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + i)));
+    }
+    QToolBar *toolbar = window.addToolBar(QStringLiteral("Toolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // With the desktop theme's icons, as a Linux application shows them.
+    const std::pair<const char *, const char *> tools[] = {
+        {"Add", "list-add"},
+        {"New Sheet", "document-new"},
+        {"Delete", "edit-delete"},
+        {"Rotate Left", "object-rotate-left"},
+        {"Rotate Right", "object-rotate-right"},
+        {"Print", "document-print"},
+        {"Panel", "sidebar-show-right"},
+    };
+    for (const auto &[text, icon] : tools)
+        toolbar->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromLatin1(text));
+    auto *splitter = new QSplitter(&window);
+    auto *canvas = new QGraphicsView(splitter);
+    canvas->setScene(new QGraphicsScene(canvas));
+    canvas->scene()->addRect(0, 0, 595, 842, QPen(Qt::gray), Qt::white);
+    auto *panel = new QWidget(splitter);
+    auto *panelLayout = new QVBoxLayout(panel);
+    for (const char *title : {"Sheet", "Selection"}) {
+        auto *group = new QGroupBox(QString::fromLatin1(title), panel);
+        auto *form = new QFormLayout(group);
+        auto *paper = new QComboBox(group);
+        paper->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+        form->addRow(QStringLiteral("Paper:"), paper);
+        form->addRow(QStringLiteral("Width:"), new QDoubleSpinBox(group));
+        form->addRow(QStringLiteral("Height:"), new QDoubleSpinBox(group));
+        form->addRow(new QCheckBox(QStringLiteral("Borderless"), group));
+        form->addRow(new QLabel(QStringLiteral("Nothing selected"), group));
+        panelLayout->addWidget(group);
+    }
+    panelLayout->addStretch();
+    window.setCentralWidget(splitter);
+    FirstPaint watcher(&window);
+    app.installEventFilter(&watcher);
+    window.show();
+    return app.exec();
+}
+
 // Ticks every 2 ms and records the longest gap between ticks until the load ends.
 struct StallWatch {
     QTimer ticker;
@@ -71,7 +136,7 @@ struct StallWatch {
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fputs("usage: window_bench empty | window [FILE...] | stalls FILE...\n", stderr);
+        std::fputs("usage: window_bench empty | widgets | window [FILE...] | stalls FILE...\n", stderr);
         return 2;
     }
     const char *mode = argv[1];
@@ -82,6 +147,8 @@ int main(int argc, char **argv)
 
     if (std::strcmp(mode, "empty") == 0)
         return runEmpty(restCount, rest.data());
+    if (std::strcmp(mode, "widgets") == 0)
+        return runWidgets(restCount, rest.data());
 
     cartolo::app::WindowHooks hooks;
     FirstPaint *watcher = nullptr;
