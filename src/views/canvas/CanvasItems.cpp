@@ -23,6 +23,10 @@ constexpr double kShadowOffset = 2;               // downward
 constexpr double kShadowOpacity = 0.3;
 constexpr double kHandleSize = 9;
 constexpr double kHandleBorder = 1.5;
+// What an item shows while it has no picture (a PDF page before its preview
+// is drawn, or a picture that no longer decodes): its place on the sheet, in
+// the grey of the strip's pending tiles, rather than a hole in the sheet.
+const QColor kPendingGrey = QColor::fromRgbF(0.88f, 0.88f, 0.88f);
 
 // The picture an item shows: its preview once made, its thumbnail stretched
 // until then (the cache announces the preview with previewReady).
@@ -170,8 +174,10 @@ void ItemImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
             m_scaled = QPixmap::fromImage(image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             m_scaled.setDevicePixelRatio(m_paintedRatio);
         }
-        if (m_scaled.isNull())
+        if (m_scaled.isNull()) {
+            painter->fillRect(rect(), kPendingGrey);
             return;
+        }
     }
     if (m_scaled.size() == wanted && painter->worldTransform().type() <= QTransform::TxTranslate) {
         // Already the right size: a plain copy, by far the cheapest way to paint.

@@ -170,3 +170,19 @@ TEST_F(CanvasDisplayTest, ScreenshotMatchesTheSheetGeometry)
     EXPECT_LE(lines, 25);
     EXPECT_NE(colour(-20, 400).rgb(), QColor(Qt::white).rgb()); // left of the paper
 }
+
+TEST_F(CanvasDisplayTest, AnItemWithoutAPictureYetShowsItsPlace)
+{
+    // No thumbnail, and a preview that cannot be made: as a PDF page looks
+    // until its preview is drawn. Grey, never the paper showing through.
+    put({item({200, 100}, {300, 400})});
+    settle();
+    PreviewCache::shared().waitForIdle();
+    settle();
+    const QImage shot = view->grab().toImage();
+    const QColor inside = shot.pixelColor(at(300, 400).toPoint());
+    EXPECT_EQ(inside.red(), inside.blue());
+    EXPECT_LT(inside.red(), 235);
+    EXPECT_GT(inside.red(), 200);
+    EXPECT_EQ(shot.pixelColor(at(300, 300).toPoint()).rgb(), QColor(Qt::white).rgb()); // the paper beside it
+}
