@@ -87,8 +87,9 @@ TEST_P(ColourExport, PicturesKeepTheirNumbersAndProfile)
         EXPECT_FALSE(openObjects(pdf).contains("/ICCBased"));
     }
     EXPECT_EQ(image.filter == QLatin1String("/DCTDecode"), c.passedThrough);
-    if (c.passedThrough)
+    if (c.passedThrough) {
         EXPECT_EQ(image.data, readFile(path));
+    }
 
     if (c.skipLook)
         return;
