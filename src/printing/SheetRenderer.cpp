@@ -15,7 +15,6 @@ namespace {
 constexpr double kMarkGap = 1.5 * kPointsPerMM;
 constexpr double kMarkEnd = 5.5 * kPointsPerMM;
 constexpr double kMarkLineWidth = 0.3;
-constexpr double kPendingGrey = 0.88;
 
 // Paints `surface` of `pixels` stretched into the local rectangle (0, 0, w, h).
 void paintStretched(cairo_t *cr, cairo_surface_t *surface, Size pixels, double w, double h)

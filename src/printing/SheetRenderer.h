@@ -18,6 +18,10 @@ class PreviewImages;
 
 namespace SheetRenderer {
 
+// The grey (of 1) an item is drawn in while its picture is still to come; the
+// canvas shows such items in it too.
+inline constexpr double kPendingGrey = 0.88;
+
 enum class RenderQuality {
     full,       // pictures from the previews, PDF pages as vectors
     thumbnails, // every item from its source's thumbnail, grey while a late one is

@@ -1,6 +1,7 @@
 #include "CanvasItems.h"
 
 #include "CanvasAnimator.h"
+#include "printing/SheetRenderer.h"
 #include "sources/PreviewCache.h"
 
 #include <QPaintDevice>
@@ -25,8 +26,9 @@ constexpr double kHandleSize = 9;
 constexpr double kHandleBorder = 1.5;
 // What an item shows while it has no picture (a PDF page before its preview
 // is drawn, or a picture that no longer decodes): its place on the sheet, in
-// the grey of the strip's pending tiles, rather than a hole in the sheet.
-const QColor kPendingGrey = QColor::fromRgbF(0.88f, 0.88f, 0.88f);
+// the strip's grey for the same, rather than a hole in the sheet.
+const QColor kPendingGrey = QColor::fromRgbF(float(SheetRenderer::kPendingGrey), float(SheetRenderer::kPendingGrey),
+                                             float(SheetRenderer::kPendingGrey));
 
 // The picture an item shows: its preview once made, its thumbnail stretched
 // until then (the cache announces the preview with previewReady).
